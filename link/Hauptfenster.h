@@ -1,0 +1,36 @@
+// What the sensor link does to the main window goes through this one interface, which the
+// main form implements and tests replace by a recorder: Timer1 on and off and its
+// interval, the start panel's status line, the red label on the tool bar, the teach-in
+// and level-mode menu items, the rebuild of the main display and the file dialogs.
+// The link holds no pointer to the main form itself.
+#pragma once
+
+#include <QString>
+
+namespace kvx {
+
+class Hauptfenster {
+public:
+    virtual ~Hauptfenster() = default;
+
+    // Timer1, the polling timer.
+    virtual void Timer1Schalten(bool ein) = 0;
+    virtual bool Timer1Ein() const = 0;
+    virtual void Timer1IntervallSetzen(int ms) = 0;
+    virtual int Timer1Intervall() const = 0;
+
+    // The start panel's status line `zeile`.
+    virtual void ZeileSetzen(const QString& text) = 0;
+    // The red status label `RedAlertFeld` on the tool bar.
+    virtual void RedAlertFeldZeigen(const QString& text) = 0;
+    virtual void RedAlertFeldVerbergen() = 0;
+
+    // The rebuild of the main display.
+    virtual void FormAufbauen() = 0;
+};
+
+// The main window the link talks to; null while none is set (then the calls do nothing).
+void HauptfensterSetzen(Hauptfenster* fenster);
+Hauptfenster* HauptfensterHolen();
+
+} // namespace kvx

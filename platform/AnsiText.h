@@ -1,0 +1,32 @@
+// Windows-1252 ("ANSI") text with CR LF line ends: every file of the program is written
+// and read in this form. The one place that converts between QString and those bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kvx::platform {
+
+// QString to Windows-1252 bytes; a character that has no Windows-1252 byte becomes '?'.
+QByteArray toAnsi(const QString& text);
+// Windows-1252 bytes to QString (the five unassigned bytes map to U+FFFD).
+QString fromAnsi(const QByteArray& bytes);
+// True when every character of text has a Windows-1252 byte.
+bool isAnsi(const QString& text);
+
+// The lines joined with CR LF after each line, as Windows-1252 bytes.
+QByteArray ansiLines(const QStringList& lines);
+// Splits Windows-1252 text at CR LF, LF or CR; a last line without a line end counts,
+// an empty text gives no lines.
+QStringList splitAnsiLines(const QByteArray& bytes);
+
+enum class FileResult { Ok, OpenFailed, WriteFailed, CloseFailed, ReadFailed };
+
+// Reads a whole text file. Ok with the lines, or the step that failed.
+FileResult readAnsiFile(const QString& path, QStringList& lines);
+// Writes the lines to a new file beside path and replaces path with it only when the new
+// file is complete, so a failed write loses nothing already stored.
+FileResult writeAnsiFileReplacing(const QString& path, const QStringList& lines);
+
+} // namespace kvx::platform

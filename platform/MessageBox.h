@@ -1,0 +1,30 @@
+// Every message box of the programs goes through showMessageBox: a QMessageBox,
+// application-modal and on top. A test replaces the box by a scripted answerer that
+// records text, icon and buttons and says which button was pressed.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kvx::platform {
+
+enum class MsgIcon { None, Error, Information, Question, Warning };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, None };
+
+struct MessageBoxRequest {
+    QString caption;
+    QString text;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+using MessageBoxAnswerer = std::function<MsgAnswer(const MessageBoxRequest&)>;
+
+MsgAnswer showMessageBox(const MessageBoxRequest& request);
+
+// Replaces the real box (an empty function puts it back). Returns the previous answerer.
+MessageBoxAnswerer setMessageBoxAnswerer(MessageBoxAnswerer answerer);
+
+} // namespace kvx::platform

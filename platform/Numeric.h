@@ -1,0 +1,50 @@
+// Number helpers of the whole program: the sensor's values are computed in extended
+// precision, stored as 40-bit reals, rounded half to even and kept as 16-bit words.
+// Every unit uses these; nobody writes them again.
+#pragma once
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+
+namespace kvx {
+
+// Intermediate real arithmetic runs in extended precision.
+using Real = long double;
+
+// A real value as it is stored: rounded to 40 significant bits (nearest, ties to even).
+inline Real Store40(Real v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return v;
+    int exp = 0;
+    Real mant = std::frexp(v, &exp); // 0.5 <= |mant| < 1
+    Real scaled = std::ldexp(mant, 40);
+    scaled = std::nearbyint(scaled); // the default rounding mode: half to even
+    return std::ldexp(scaled, exp - 40);
+}
+
+// Round to the nearest integer, a tie to the even one.
+inline std::int64_t Round(Real v)
+{
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+// Cut towards zero.
+inline std::int64_t Int(Real v)
+{
+    return static_cast<std::int64_t>(std::trunc(v));
+}
+
+// A 16-bit word keeps the low 16 bits of its result.
+inline std::uint16_t Low16(std::int64_t v)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu);
+}
+
+inline std::uint8_t Low8(std::int64_t v)
+{
+    return static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) & 0xFFu);
+}
+
+} // namespace kvx
