@@ -27,6 +27,23 @@ public:
 
     // The rebuild of the main display.
     virtual void FormAufbauen() = 0;
+
+    // The teach-in menu `Mteach` with its items, the level-mode item `Mfuell` and the
+    // teach release items of the level sensors, which the type identification and the
+    // display conversion of family N set.
+    enum class Menuepunkt { Mteach, MTeachAnf, MTeachEnd, MTeachPoti, Mfuell, M_Pmax, M_Pmin, M_Pdis };
+    virtual void MenuepunktSichtbar(Menuepunkt, bool) {}
+    virtual void MenuepunktMarkiert(Menuepunkt, bool) {}
+    virtual void MenuepunktText(Menuepunkt, const QString&) {}
+
+    // Controls of the main display that the display conversion and the distance poll
+    // set: the hysteresis edit field, its unit and its label, and the two state LEDs.
+    enum class Anzeigeelement { HYedit, HYmm, HYlabel, sperr, schalt };
+    virtual void AnzeigeelementSichtbar(Anzeigeelement, bool) {}
+    virtual void AnzeigeelementText(Anzeigeelement, const QString&) {}
+
+    // The teach release radio group `TeachGroupe` of the level sensors (item 0 to 2).
+    virtual void TeachGroupeSetzen(int) {}
 };
 
 // The main window the link talks to; null while none is set (then the calls do nothing).

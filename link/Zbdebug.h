@@ -1,5 +1,6 @@
 // The transaction log: the log file "kvxdebug.txt" and the debug window `TDebug` in which
-// every frame, wait and marked routine can be watched.
+// every frame, wait and marked routine can be watched. A service aid for the factory and
+// support; every unit of the main program writes its routine lines through it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -10,9 +11,21 @@
 
 namespace kvx {
 
+// The log's own state.
+struct DebugZustand {
+    int DebugDatei = -1;                   // descriptor of the open log file, -1 while none
+    std::uint16_t DebugTimerIntervall = 0; // Timer1's interval when the window was shown
+    bool IntervallGemerkt = false;         // DebugTimerIntervall was taken from a main window
+};
+extern DebugZustand Protokoll;
+
+// Creates the log file anew (called by ComOeffnen in special mode).
 void DebugDateiOeffnen();
+// One frame: Richtung "S" (Status = bytes written) or "E" (Status = transaction status).
+// Does nothing while DebugModus is clear.
 void TelegrammProtokollieren(std::uint16_t Befehl, std::uint16_t Daten1, std::uint16_t Daten2,
                              std::uint16_t Status, const QString& Richtung);
+// The file line of a frame; D1D2 holds both data bytes with a blank between.
 void DebugZeileSchreiben(const QString& Zeit, const QString& Mnemonik, const QString& Richtung,
                          const QString& C, const QString& D1D2, const QString& St);
 
@@ -26,10 +39,13 @@ void DebugMemoZeile(const QString& text);
 // The command mnemonic of a command byte ("llBT   ", "lsREF", "Fehler", "????").
 QString BefehlsMnemonik(std::uint8_t Befehl);
 
+// The debug window "Debug". The debug menu creates a new one each time; hiding it
+// releases it.
 class TDebug : public QWidget {
     Q_OBJECT
 public:
     explicit TDebug(QWidget* parent = nullptr);
+    ~TDebug() override;
     QPlainTextEdit* DebugTxt;
     void FormShow();
     void FormHide();
@@ -37,6 +53,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+
+private:
+    bool m_gezeigt = false;
 };
 
 // The debug window while it exists, else null.

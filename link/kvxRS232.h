@@ -4,6 +4,8 @@
 // helpers of the log, the error reports and the register editor.
 #pragma once
 
+#include "SerialPort.h"
+
 #include <QString>
 
 #include <array>
@@ -46,6 +48,7 @@ extern Transaktion TA;
 // The link state.
 struct ComZustand {
     std::int16_t ComId = -1;
+    platform::CommSettings Einstellungen; // built from "COMn:9600,n,8,2"
     int EmpfangsPuffer = 400;
     int SendePuffer = 400;
     int EmpfangWartend = 0; // bytes in the receive queue as last queried
@@ -59,15 +62,25 @@ struct ComZustand {
 };
 extern ComZustand Com;
 
+// Opens COM1..COM4 at 9600 baud, no parity, 8 data bits, 2 stop bits; negative when the
+// port is not usable (after its own "OPEN Error : " message for already open, not ready
+// and locked). In special mode it also creates the log file. Nothing in demo mode.
 std::int16_t ComOeffnen(std::int16_t Nr);
+// Empties both queues; the result of emptying the receive queue.
 std::int16_t ComLeeren();
+// One frame out, no answer read. With the exit question open it closes the port and ends
+// the program instead.
 void BefehlSenden(std::uint8_t Befehl, std::uint8_t Daten1, std::uint8_t Daten2);
+// One request/answer transaction: Status 0 to 5; unless it is 2 the other three cells
+// hold the answer. Never retries. Leaves every cell alone in demo mode.
 void WertVonDUXOHolen(std::uint8_t& Befehl, std::uint8_t& Daten1, std::uint8_t& Daten2,
                       std::uint8_t& Status);
-// Closes the open port (the callers' close on ComId).
+// Closes the open port (the callers' close on ComId); ComId is -1 afterwards.
 void ComSchliessen();
 
+// Upper-case hex, 2 digits up to 255, else 4.
 QString HexText(std::uint16_t Wert);
+// Hex text to a word; upper-cases the caller's text. No character is rejected.
 std::uint16_t HexWert(QString& Text);
 
 // Back to the state at program start, the port closed (tests).

@@ -141,7 +141,8 @@ FileResult writeAnsiFileReplacing(const QString& path, const QStringList& lines)
     if (!f.open(QIODevice::WriteOnly))
         return FileResult::OpenFailed;
     const QByteArray data = ansiLines(lines);
-    if (f.write(data) != data.size()) {
+    // QSaveFile buffers: only a flush shows a full disk before commit() replaces the file.
+    if (f.write(data) != data.size() || !f.flush()) {
         f.cancelWriting();
         return FileResult::WriteFailed;
     }

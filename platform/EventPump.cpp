@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/prctl.h>
+
 namespace kvx::platform {
 
 void processPendingEvents()
@@ -20,6 +22,9 @@ void waitForEvents(int maxMs)
         processPendingEvents();
         return;
     }
+    // The kernel's default timer slack of 50 us is added to every 1 ms wait of a transaction.
+    static const bool slackSet = [] { return prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0; }();
+    (void)slackSet;
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread());
     if (!d) {
         QThread::msleep(static_cast<unsigned long>(maxMs));

@@ -24,7 +24,10 @@ MsgAnswer showMessageBox(const MessageBoxRequest& request)
 
     QMessageBox box;
     box.setWindowTitle(request.caption);
-    box.setText(request.text);
+    // The program's texts break lines with "\r", which a Qt label does not.
+    QString shown = request.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     switch (request.icon) {

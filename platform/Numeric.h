@@ -12,15 +12,16 @@ namespace kvx {
 // Intermediate real arithmetic runs in extended precision.
 using Real = long double;
 
-// A real value as it is stored: rounded to 40 significant bits (nearest, ties to even).
+// A real value as it is stored in the program's 6-byte real: rounded to 40 significant
+// bits, a half away from zero (the conversion from extended precision rounds so).
 inline Real Store40(Real v)
 {
     if (v == 0 || !std::isfinite(v))
         return v;
     int exp = 0;
     Real mant = std::frexp(v, &exp); // 0.5 <= |mant| < 1
-    Real scaled = std::ldexp(mant, 40);
-    scaled = std::nearbyint(scaled); // the default rounding mode: half to even
+    Real scaled = std::ldexp(mant, 40); // exact: the extended mantissa has 64 bits
+    scaled = std::round(scaled);        // half away from zero
     return std::ldexp(scaled, exp - 40);
 }
 
@@ -45,6 +46,12 @@ inline std::uint16_t Low16(std::int64_t v)
 inline std::uint8_t Low8(std::int64_t v)
 {
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(v) & 0xFFu);
+}
+
+// A signed 16-bit integer keeps the low 16 bits of its result as two's complement.
+inline std::int16_t Signed16(std::int64_t v)
+{
+    return static_cast<std::int16_t>(Low16(v));
 }
 
 } // namespace kvx

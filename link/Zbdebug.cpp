@@ -1,0 +1,263 @@
+// The transaction log: file lines into "kvxdebug.txt" (Windows-1252, CR LF, time-stamped
+// frame lines), memo lines into the debug window, and the window itself.
+#include "Zbdebug.h"
+
+#include "AnsiText.h"
+#include "DateTimeText.h"
+#include "DosPath.h"
+#include "Hauptfenster.h"
+#include "ProgramExit.h"
+#include "Programmzustand.h"
+#include "Zbalert.h"
+#include "kvxRS232.h"
+
+#include <QFile>
+#include <QHideEvent>
+#include <QPointer>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kvx {
+
+DebugZustand Protokoll;
+
+namespace {
+
+QPointer<TDebug> g_debug;
+bool g_exitCleanupAdded = false;
+
+// The memo keeps the newest lines; a service session of a day stays well inside.
+constexpr int MemoZeilenHoechstens = 20000;
+
+void DateiSchliessen()
+{
+    if (Protokoll.DebugDatei >= 0) {
+        ::close(Protokoll.DebugDatei);
+        Protokoll.DebugDatei = -1;
+    }
+}
+
+// One line into the open log file. Each line is handed to the system at once, so it is
+// kept when the program ends at once. A write that fails (a full disk) loses the line and
+// nothing else.
+void DateiZeile(const QString& text)
+{
+    if (Protokoll.DebugDatei < 0)
+        return;
+    const QByteArray bytes = platform::ansiLines(QStringList{text});
+    const char* p = bytes.constData();
+    qsizetype rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(Protokoll.DebugDatei, p, static_cast<size_t>(rest));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        p += n;
+        rest -= n;
+    }
+}
+
+// The I/O result a DOS program got for a file it could not create.
+int IoErgebnis(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return 3; // path not found
+    case EMFILE:
+    case ENFILE: return 4; // too many open files
+    case ENOSPC: return 101; // disk write error
+    default: return 5; // access denied
+    }
+}
+
+// Register names of the pairs 0 to 24, padded to 5 except REF.
+const std::array<const char*, 25> RegisterNamen{
+    "BT   ", "SE   ", "SA   ", "EZ   ", "EB   ", "SI   ", "NB   ", "TZ/SK", "EI/VE",
+    "EM/SZ", "ES   ", "AA   ", "GA/KA", "VS/OP", "SH/FM", "LT   ", "OA/UK", "AE   ",
+    "FR/MW", "OE/PR", "REF",   "MT/TH", "TL/F1", "F2/F3", "TE/F4"};
+
+QString Mnemonik16(std::uint16_t Befehl)
+{
+    return Befehl > 0xFF ? QStringLiteral("????") : BefehlsMnemonik(static_cast<std::uint8_t>(Befehl));
+}
+
+} // namespace
+
+void DebugDateiOeffnen()
+{
+    if (Hauptfenster* h = HauptfensterHolen())
+        h->Timer1Schalten(false);
+
+    DateiSchliessen();
+    const QString Pfad = platform::findCaseBlind(QString(), QStringLiteral("kvxdebug.txt"));
+    const int fd = ::open(QFile::encodeName(Pfad).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int Ergebnis = IoErgebnis(errno);
+        Meldung(QStringLiteral("Open Error Debug File") + QString::number(Ergebnis)
+                    + QStringLiteral(" : kvxdebug.txt"),
+                1, 4);
+        return;
+    }
+    Protokoll.DebugDatei = fd;
+    if (!g_exitCleanupAdded) {
+        platform::addExitCleanup(DateiSchliessen);
+        g_exitCleanupAdded = true;
+    }
+    DateiZeile(platform::shortDateNow());
+    DateiZeile(QStringLiteral("---------- Debug File open --------------"));
+}
+
+void TelegrammProtokollieren(std::uint16_t Befehl, std::uint16_t Daten1, std::uint16_t Daten2,
+                             std::uint16_t Status, const QString& Richtung)
+{
+    // With the window hidden no text is built at all.
+    if (!Zustand.DebugModus)
+        return;
+    const QString Mn = Mnemonik16(Befehl);
+    const QString C = HexText(Befehl);
+    const QString D1 = HexText(Daten1);
+    const QString D2 = HexText(Daten2);
+    const QString St = QString::number(Status);
+    DebugMemoZeile(Mn + QLatin1Char(' ') + Richtung + QLatin1Char(':') + C + QLatin1Char(' ') + D1
+                   + QLatin1Char(' ') + D2 + QStringLiteral("->") + St);
+    DebugZeileSchreiben(platform::timeNow(), Mn, Richtung, C, D1 + QLatin1Char(' ') + D2, St);
+}
+
+void DebugZeileSchreiben(const QString& Zeit, const QString& Mnemonik, const QString& Richtung,
+                         const QString& C, const QString& D1D2, const QString& St)
+{
+    if (Protokoll.DebugDatei < 0)
+        return;
+    DateiZeile(Zeit + QLatin1Char(':') + Mnemonik + QLatin1Char(' ') + Richtung + QLatin1Char(' ')
+               + C + QLatin1Char(':') + D1D2 + QLatin1Char(' ') + St);
+}
+
+void ProtokollZeile(const QString& text)
+{
+    if (Zustand.DebugModus)
+        DateiZeile(text);
+}
+
+void ProtokollZeileImmer(const QString& text)
+{
+    DateiZeile(text);
+}
+
+void DebugMemoZeile(const QString& text)
+{
+    if (g_debug)
+        g_debug->DebugTxt->appendPlainText(text);
+}
+
+QString BefehlsMnemonik(std::uint8_t Befehl)
+{
+    if (Befehl == BefehlFehler)
+        return QStringLiteral("Fehler");
+    if (Befehl < BefehlLesenLetzter || Befehl > BefehlFehler)
+        return QStringLiteral("????");
+    static const std::array<const char*, 4> Gruppe{"ll", "ls", "sl", "ss"};
+    const int r = Befehl & 0x1F;
+    if (r > 24)
+        return QStringLiteral("????"); // 0x59..0x5F and the like, 0x9F among them
+    return QLatin1String(Gruppe[static_cast<size_t>((Befehl - BefehlLesenLetzter) >> 5)])
+           + QLatin1String(RegisterNamen[static_cast<size_t>(r)]);
+}
+
+TDebug::TDebug(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Debug"));
+    setWindowTitle(QStringLiteral("Debug"));
+    DebugTxt = new QPlainTextEdit(this);
+    DebugTxt->setObjectName(QStringLiteral("DebugTxt"));
+    DebugTxt->setReadOnly(true);
+    DebugTxt->setMaximumBlockCount(MemoZeilenHoechstens);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(12);
+    DebugTxt->setFont(font);
+    QPalette pal = DebugTxt->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    DebugTxt->setPalette(pal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(DebugTxt);
+    g_debug = this;
+}
+
+TDebug::~TDebug()
+{
+    if (g_debug == this)
+        g_debug = nullptr;
+}
+
+void TDebug::FormShow()
+{
+    move(0, 100);
+    resize(230, 480);
+    Zustand.DebugModus = 1;
+    if (Hauptfenster* h = HauptfensterHolen()) {
+        Protokoll.DebugTimerIntervall = static_cast<std::uint16_t>(h->Timer1Intervall());
+        Protokoll.IntervallGemerkt = true;
+    } else {
+        Protokoll.IntervallGemerkt = false;
+    }
+}
+
+void TDebug::FormHide()
+{
+    // Whatever a type identification gave Timer1 meanwhile, it gets back the interval it
+    // had when the window was shown.
+    if (Protokoll.IntervallGemerkt) {
+        if (Hauptfenster* h = HauptfensterHolen())
+            h->Timer1IntervallSetzen(Protokoll.DebugTimerIntervall);
+        Protokoll.IntervallGemerkt = false;
+    }
+    Zustand.DebugModus = 0;
+    // No more memo lines for a window on its way out; it goes after its pending messages.
+    if (g_debug == this)
+        g_debug = nullptr;
+    m_gezeigt = false;
+    deleteLater();
+}
+
+void TDebug::showEvent(QShowEvent* e)
+{
+    // A restore by the window manager is no new showing.
+    if (!e->spontaneous() && !m_gezeigt) {
+        m_gezeigt = true;
+        FormShow();
+    }
+    QWidget::showEvent(e);
+}
+
+void TDebug::hideEvent(QHideEvent* e)
+{
+    // Minimising is no hiding.
+    if (!e->spontaneous() && m_gezeigt)
+        FormHide();
+    QWidget::hideEvent(e);
+}
+
+TDebug* Debug()
+{
+    return g_debug;
+}
+
+void ZbdebugZuruecksetzen()
+{
+    DateiSchliessen();
+    if (g_debug) {
+        TDebug* d = g_debug;
+        g_debug = nullptr;
+        delete d;
+    }
+    Protokoll = DebugZustand{};
+}
+
+} // namespace kvx

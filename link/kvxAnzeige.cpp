@@ -1,0 +1,352 @@
+// The conversions of the register image into display values and option flags.
+#include "kvxAnzeige.h"
+
+#include "Hauptfenster.h"
+#include "Programmzustand.h"
+#include "kvxLesen.h"
+
+#include <QCoreApplication>
+
+namespace kvx {
+
+AnzeigeWerte Anzeige;
+LetzteAnzeigeWerte Letzte;
+TaktWerte Takt;
+Optionsflags Optionen;
+
+namespace {
+
+// Millimetres per count of sound travel time.
+constexpr Real C = 0.172L;
+
+std::uint8_t Bit(std::uint16_t wert, int bit)
+{
+    return static_cast<std::uint8_t>((wert >> bit) & 1u);
+}
+
+// The blind zone: the sensor's dead time NB + SI plus its fixed 130 counts, less the
+// type's correction.
+std::int64_t BlindzoneZaehler()
+{
+    return std::int64_t(Low16(Reg.NB + Reg.SI + 130)) - TypDaten.NBKorrektur;
+}
+
+void HystereseFaktorSetzen()
+{
+    Optionen.HystereseErweitert = Bit(Reg.GA, 5);
+    TypDaten.HystFaktor = Optionen.HystereseErweitert ? 16 : 3;
+}
+
+void FunktionsmaskeAuswerten()
+{
+    const std::uint16_t FM = Reg.FM;
+    Optionen.FunktionsmaskeBit7 = Bit(FM, 7);
+    Optionen.Strom4bis20mA = Bit(FM, 6);
+    Optionen.SchaltfrequenzSchnell = Bit(FM, 5);
+    Optionen.KennlinieFallend = Bit(FM, 4);
+    Optionen.AnalogProgrammierbar = Bit(FM, 3);
+    Optionen.AusgangGespeichert = Bit(FM, 2);
+    Optionen.SchaltpunkteProgrammierbar = Bit(FM, 1);
+    Optionen.Schliesser = Bit(FM, 0);
+    Optionen.PotiEinstellfehler = Bit(Reg.FR, 6);
+    Optionen.SperrZustand = Bit(Reg.FR, 1);
+    Optionen.SchaltZustand = Bit(Reg.FR, 0);
+}
+
+void DaempfungAuswerten()
+{
+    // VS holds 0 or a single set bit; the level is the bit's position + 1.
+    const std::uint16_t VS = Reg.VS;
+    if (VS == 0) {
+        Anzeige.Daempfung = 0;
+        return;
+    }
+    for (int bit = 0; bit < 8; ++bit)
+        if (VS == (1u << bit)) {
+            Anzeige.Daempfung = static_cast<std::uint16_t>(bit + 1);
+            return;
+        }
+}
+
+// The steps the conversions of families A and N share: blind zone, hysteresis, range,
+// switching points.
+void GrundwerteAN()
+{
+    const Real K = TypDaten.Zeitfaktor;
+    Anzeige.BereichAnfangMM = Low16(Round(K * Real(BlindzoneZaehler()) * C));
+    Anzeige.HYWert =
+        Low16(Round(K * Store40(Real(Reg.EB) * TypDaten.HystFaktor / 4095 * Reg.SH * C)));
+}
+
+void TaktUndRestAN()
+{
+    const Real K = TypDaten.Zeitfaktor;
+    Takt.Taktzuschlag = Bit(Reg.FM, 1) ? 9000 : 16500;
+    const std::int64_t summe = std::int64_t(Reg.SI) + Reg.NB + 130 + Reg.EB + Low16(Reg.TZ * 255);
+    Anzeige.Taktzeit = static_cast<std::int32_t>(
+        Round(Store40(K * Store40(Takt.Taktzuschlag + Real(summe)))));
+
+    Anzeige.MWWert = Reg.MW;
+    Anzeige.MuxAdresse = (Reg.PR & 0xF0) >> 4;
+    Anzeige.MuxAnzahl = Reg.PR & 0x0F;
+    DaempfungAuswerten();
+    FunktionsmaskeAuswerten();
+}
+
+void TaktKorrekturenMerken()
+{
+    if (!Optionen.Temperaturkompensation) {
+        Takt.TaktKorrekturA = 1;
+        if (Optionen.AnalogProgrammierbar && Optionen.SchaltpunkteProgrammierbar)
+            Takt.TaktKorrekturB = 1;
+    }
+}
+
+void FuellstandModusSetzen()
+{
+    using E = Hauptfenster::Anzeigeelement;
+    using M = Hauptfenster::Menuepunkt;
+    Hauptfenster* h = HauptfensterHolen();
+    // A hysteresis of 0 is the level software of the sensor.
+    const bool fuellstand = Anzeige.HYWert == 0;
+    Zustand.FuellstandModus = fuellstand ? 1 : 0;
+    if (!h)
+        return;
+    h->MenuepunktMarkiert(M::Mfuell, fuellstand);
+    h->AnzeigeelementSichtbar(E::HYedit, !fuellstand);
+    h->AnzeigeelementSichtbar(E::HYmm, !fuellstand);
+    h->AnzeigeelementText(E::HYlabel,
+                          fuellstand ? QCoreApplication::translate("WerteUmrechnenN",
+                                                                   "Füllstands Software", "HYlabel")
+                                     : QCoreApplication::translate("WerteUmrechnenN", "Hysterese",
+                                                                   "HYlabel"));
+}
+
+void PwmWerteN()
+{
+    Anzeige.PwmAnfangWert = DistanzAusRegister(Reg.AA);
+    Anzeige.PwmEndeWert = DistanzAusRegister(Reg.AE);
+    Anzeige.PwmSAWert = DistanzAusRegister(Reg.SA);
+    Anzeige.PwmSEWert = DistanzAusRegister(Reg.SE);
+
+    // The PWM period counts in steps of 1.25 us: P + 1 steps.
+    const std::uint16_t P = Low16(Reg.F1 * 256 + Reg.F2);
+    Anzeige.PwmFrequenz = Low16(Round(1 / Store40((P * 1.25L + 1.25L) / 1000000)));
+    // The period in microseconds again, from the rounded frequency.
+    const Real T = Store40(1 / Real(Anzeige.PwmFrequenz) * 1000000);
+    const std::uint16_t minimum = Low16(Reg.OA * 256 + Reg.UK + 4);
+    Anzeige.PwmMinProzent = Low16(Round(Store40(minimum * 1.25L * 100 / T)));
+    const std::uint16_t maximum = Low16(Reg.F3 * 256 + Reg.F4);
+    Anzeige.PwmMaxProzent = Low16(Round(Store40(Store40(T + 3.75L - 1.25L * maximum) * 100 / T)));
+}
+
+void TeachFreigabeSetzen()
+{
+    using M = Hauptfenster::Menuepunkt;
+    Hauptfenster* h = HauptfensterHolen();
+    if (!h)
+        return;
+    int item = -1;
+    if ((Reg.F1 & 0x11) == 0x11)
+        item = 0;
+    else if ((Reg.F1 & 0x09) == 0x09)
+        item = 1;
+    else if (Reg.F1 == 0)
+        item = 2;
+    if (item < 0)
+        return;
+    h->TeachGroupeSetzen(item);
+    h->MenuepunktMarkiert(M::M_Pmin, item == 0);
+    h->MenuepunktMarkiert(M::M_Pmax, item == 1);
+    h->MenuepunktMarkiert(M::M_Pdis, item == 2);
+}
+
+} // namespace
+
+std::uint16_t DistanzAusRegister(std::uint16_t R)
+{
+    return Low16(Anzeige.BereichAnfangMM
+                 + Round(TypDaten.Zeitfaktor * Store40(Real(Reg.EB) * R / 4095 * C)));
+}
+
+void BereichPraefixSetzen(bool Spannung)
+{
+    QString& b = TypDaten.SensorBereich;
+    // A prefix already there is replaced, so a changed output kind never stacks them.
+    if (b.startsWith(QLatin1Char('U')) || b.startsWith(QLatin1Char('I')))
+        b.remove(0, 1);
+    b.prepend(Spannung ? QLatin1Char('U') : QLatin1Char('I'));
+}
+
+void AusgangsSuffixSetzen(const char* Suffix)
+{
+    QString& z = TypDaten.SensorBezeichnung;
+    if (z.endsWith(QLatin1String("+S")) || z.endsWith(QLatin1String("+A"))
+        || z.endsWith(QLatin1String("+P")))
+        z.chop(2);
+    z += QLatin1String(Suffix);
+}
+
+void WerteUmrechnenN()
+{
+    const std::uint16_t GA = Reg.GA;
+    HystereseFaktorSetzen();
+    // A demo type keeps the number of outputs it set.
+    if (!Zustand.DemoModus)
+        Optionen.ZweiSchaltausgaenge = Bit(GA, 6);
+    Optionen.Funktionsmodus = (GA & 0x18) >> 3;
+
+    if (Reg.SK == 56 || Reg.SK == 57) {
+        Optionen.AnalogAusgangGewaehlt = 0;
+        if (Bit(GA, 2)) {
+            Optionen.PWMAusgangGewaehlt = 1;
+            TypDaten.HatPWMAusgang = 1;
+            TypDaten.AnzahlSchaltausgaenge = 0;
+            AusgangsSuffixSetzen("+P");
+            TypDaten.SensorTypCode = Reg.SK == 56 ? QStringLiteral("DA5") : QStringLiteral("DA7");
+        } else {
+            Optionen.PWMAusgangGewaehlt = 0;
+            TypDaten.HatPWMAusgang = 0;
+            TypDaten.AnzahlSchaltausgaenge = 1;
+            AusgangsSuffixSetzen("+S");
+        }
+    } else {
+        Optionen.AnalogAusgangGewaehlt = Bit(GA, 2);
+        Optionen.PWMAusgangGewaehlt = 0;
+        TypDaten.HatPWMAusgang = 0;
+        AusgangsSuffixSetzen(Bit(GA, 2) ? "+A" : "+S");
+    }
+
+    Optionen.Spannungsausgang = Bit(GA, 1);
+    BereichPraefixSetzen(Bit(GA, 1));
+    Optionen.Temperaturkompensation = Bit(GA, 0);
+
+    GrundwerteAN();
+    FuellstandModusSetzen();
+
+    const Real K = TypDaten.Zeitfaktor;
+    Anzeige.BereichEndeMM = Low16(Anzeige.BereichAnfangMM + Round(K * Reg.EB * C));
+    Anzeige.SAWert = DistanzAusRegister(Reg.SA);
+    Anzeige.SEWert = DistanzAusRegister(Reg.SE);
+    if (TypDaten.HatAnalogausgang) {
+        Anzeige.AAWert = DistanzAusRegister(Reg.AA);
+        Anzeige.AEWert = DistanzAusRegister(Reg.AE);
+    }
+    if (TypDaten.HatPWMAusgang)
+        PwmWerteN();
+
+    TaktUndRestAN();
+    Optionen.AusgangsfrequenzNiedrig = Bit(Reg.KA, 0);
+    TaktKorrekturenMerken();
+
+    Letzte.LetzterAAWert = Anzeige.AAWert;
+    Letzte.LetzterAEWert = Anzeige.AEWert;
+    Letzte.LetzterSAWert = Anzeige.SAWert;
+    Letzte.LetzterSEWert = Anzeige.SEWert;
+
+    if (TypDaten.TypMerker.FuellstandSensor) {
+        TeachFreigabeSetzen();
+        // The Smin hysteresis of the level sensors: no time factor, 4096 steps.
+        const Real produkt = Store40(Real(Reg.EB) * Low16(Reg.F2 * 256 + Reg.TE));
+        Anzeige.HYSminWert = Low16(Round(Store40(produkt / 1000000 / 4096 * 172000)));
+        Anzeige.AEWert = DistanzAusRegister(Reg.AE);
+    }
+
+    TeachMenueSetzen();
+}
+
+void WerteUmrechnenA()
+{
+    const std::uint16_t GA = Reg.GA;
+    HystereseFaktorSetzen();
+    if (!Zustand.DemoModus) {
+        if (Bit(GA, 6)) {
+            Optionen.ZweiSchaltausgaenge = 1;
+            if (TypDaten.SensorTypCode.size() >= 2)
+                TypDaten.SensorTypCode[1] = QLatin1Char('B');
+            TypDaten.AnzahlSchaltausgaenge = 2;
+            QString bereich = TypDaten.SensorBereich;
+            if (bereich.startsWith(QLatin1Char('U')) || bereich.startsWith(QLatin1Char('I')))
+                bereich.remove(0, 1);
+            if (bereich == QLatin1String("60")) {
+                // The 10 m type keeps its analogue output beside the two switching outputs.
+                TypDaten.HatAnalogausgang = 1;
+            } else {
+                TypDaten.HatAnalogausgang = 0;
+                // The order number names the output in its fifth character; family A
+                // types mostly carry none, and a short one is left as it is.
+                if (TypDaten.SensorBestellnummer.size() >= 5)
+                    TypDaten.SensorBestellnummer[4] = QLatin1Char('0');
+            }
+        } else {
+            Optionen.ZweiSchaltausgaenge = 0;
+            TypDaten.HatAnalogausgang = 1;
+        }
+    }
+    Optionen.Funktionsmodus = (GA & 0x18) >> 3;
+    Optionen.AnalogAusgangGewaehlt = Bit(GA, 2);
+    Optionen.Spannungsausgang = Bit(GA, 1);
+    BereichPraefixSetzen(Bit(GA, 1));
+    Optionen.Temperaturkompensation = Bit(GA, 0);
+
+    GrundwerteAN();
+
+    const Real K = TypDaten.Zeitfaktor;
+    Anzeige.BereichEndeMM = Low16(Anzeige.BereichAnfangMM + Round(K * Reg.EB * C));
+    Anzeige.SAWert = DistanzAusRegister(Reg.SA);
+    Anzeige.SEWert = DistanzAusRegister(Reg.SE);
+    // With two switching outputs the analogue values keep what they were.
+    if (!Optionen.ZweiSchaltausgaenge) {
+        Anzeige.AAWert = DistanzAusRegister(Reg.AA);
+        Anzeige.AEWert = DistanzAusRegister(Reg.AE);
+    }
+
+    TaktUndRestAN();
+    TaktKorrekturenMerken();
+
+    Letzte.LetzterAAWert = Anzeige.AAWert;
+    Letzte.LetzterAEWert = Anzeige.AEWert;
+    Letzte.LetzterSAWert = Anzeige.SAWert;
+    Letzte.LetzterSEWert = Anzeige.SEWert;
+}
+
+void WerteUmrechnenS()
+{
+    // The 8-bit generation: full scale 255 and no time factor.
+    Anzeige.BereichAnfangMM = Low16(Round(Real(BlindzoneZaehler()) * C));
+    const Real anteil = Store40(Real(Low16(250 - Reg.SH)) / 255);
+    Anzeige.BereichEndeMM =
+        Low16(Anzeige.BereichAnfangMM + Round(Store40(Reg.EB * anteil * C)));
+    Anzeige.SAWert = Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * Reg.SA / 255 * C)));
+    Anzeige.SEWert = Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * Reg.SE / 255 * C)));
+    Anzeige.HYWert = Low16(Round(Store40(Real(Reg.EB) / 255 * Reg.SH * C)));
+    const Real c = Bit(Reg.FM, 1) ? 4600 : 11500;
+    Anzeige.Taktzeit = static_cast<std::int32_t>(
+        Round(c + Low16(Reg.SI + Reg.NB + 130 + Reg.EB + Reg.TZ)));
+    Anzeige.AAWert = 0;
+    Anzeige.AEWert = 0;
+
+    const std::uint16_t FM = Reg.FM;
+    Optionen.FunktionsmaskeBit7 = Bit(FM, 7);
+    Optionen.SchaltpunkteProgrammierbar = Bit(FM, 1);
+    Optionen.Schliesser = Bit(FM, 0);
+    Optionen.SchaltfrequenzSchnell = Bit(FM, 5);
+    Optionen.AusgangGespeichert = Bit(FM, 2);
+    Optionen.KennlinieFallend = 0;
+    Optionen.Strom4bis20mA = 0;
+    Optionen.AnalogProgrammierbar = 0;
+    Optionen.Temperaturkompensation = 1;
+
+    Letzte.LetzterSAWert = Anzeige.SAWert;
+    Letzte.LetzterSEWert = Anzeige.SEWert;
+}
+
+void kvxAnzeigeZuruecksetzen()
+{
+    Anzeige = AnzeigeWerte{};
+    Letzte = LetzteAnzeigeWerte{};
+    Takt = TaktWerte{};
+    Optionen = Optionsflags{};
+}
+
+} // namespace kvx

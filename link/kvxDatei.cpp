@@ -1,0 +1,405 @@
+// The settings file, the reset files and the data-set information record.
+#include "kvxDatei.h"
+
+#include "DateTimeText.h"
+#include "DosPath.h"
+#include "Hauptfenster.h"
+#include "kvxLesen.h"
+#include "Numeric.h"
+#include "Programmzustand.h"
+#include "Zbalert.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace kvx {
+
+BenutzerDaten Benutzer;
+Einstellungen Einstellung;
+DatensatzInfo DsInfo;
+
+namespace {
+
+using platform::FileResult;
+
+void Timer1Aus()
+{
+    if (Hauptfenster* f = HauptfensterHolen())
+        f->Timer1Schalten(false);
+}
+
+// The settings file lives in the working directory; the installer spells it "KVX.INI".
+QString IniPfad()
+{
+    return platform::findCaseBlind(QString(), QStringLiteral("kvx.ini"));
+}
+
+// Line nr (from 1) cut to max characters, or vorgabe when the file has no such line.
+QString TextZeile(const QStringList& zeilen, int nr, int max, const QString& vorgabe)
+{
+    if (nr > zeilen.size())
+        return vorgabe;
+    return zeilen.at(nr - 1).left(max);
+}
+
+std::uint16_t ZahlZeile(const QStringList& zeilen, int nr, std::uint16_t vorgabe)
+{
+    std::uint16_t wert = 0;
+    if (nr > zeilen.size() || !ZahlLesen(zeilen.at(nr - 1), wert))
+        return vorgabe;
+    return wert;
+}
+
+// The month of a date written as day, month, year with two-digit fields (characters 4 and
+// 5); false when they are no number.
+bool MonatAusDatum(const QString& datum, int& monat)
+{
+    const QString feld = datum.mid(3, 2);
+    if (feld.isEmpty())
+        return false;
+    monat = 0;
+    for (QChar c : feld) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        monat = monat * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
+void HinweisZeigen()
+{
+    // Type 2 ignores the button set; the hint has always been passed with Yes/No.
+    Meldung(QCoreApplication::translate("IniLesen",
+                                        "Neuigkeiten und Hilfe zu Ultraschall Sensoren\r"
+                                        "finden Sie unter : ")
+                + Einstellung.HinweisAdresse,
+            2, 3);
+}
+
+// Once a month the user is pointed to the maker's news. Line 9 carries the month of the
+// last hint after a ":"; the installer writes a bare date there, which starts the count.
+void NeuigkeitenHinweis()
+{
+    Einstellungen& e = Einstellung;
+    e.HinweisMonat = 0;
+    if (e.Zeile9.size() <= 8)
+        return;
+    const qsizetype doppelpunkt = e.Zeile9.indexOf(QLatin1Char(':'));
+    std::uint16_t gespeichert = 0;
+    if (doppelpunkt >= 0 && ZahlLesen(e.Zeile9.mid(doppelpunkt + 1), gespeichert))
+        e.HinweisMonat = gespeichert;
+
+    const int monatHeute = platform::now().date().month();
+    int monatHinweis = 0;
+    if (!MonatAusDatum(e.HinweisDatum, monatHinweis) || monatHinweis == 0) {
+        e.HinweisDatum = platform::shortDateNow().left(20);
+        HinweisZeigen();
+        e.HinweisMonat = Low16(e.HinweisMonat + 1);
+    } else if (monatHeute != e.HinweisMonat) {
+        HinweisZeigen();
+        e.HinweisMonat = Low16(monatHeute);
+    }
+}
+
+void IniVorgaben()
+{
+    Benutzer.Firma = QStringLiteral("-----");
+    Benutzer.Abt.clear();
+    Benutzer.Name.clear();
+    Benutzer.Ort.clear();
+    Benutzer.Strasse.clear();
+    Benutzer.Land.clear();
+    Zustand.StillModus = 0;
+    Einstellung.HinweisDatum = QStringLiteral("00.00.00");
+    Einstellung.Zeile9 = QStringLiteral("00.00.00");
+    Einstellung.AutostartPort = 0;
+    Einstellung.AutostartService = 0;
+}
+
+void Fehler(const QString& text)
+{
+    Meldung(text, 1, 4);
+}
+
+// A failed write of one of the program's files, named as the messages name it ("KVX.INI",
+// "RESALT.TMP"), with the step that failed and its I/O error number.
+void SchreibfehlerMelden(FileResult r, const QString& pfad, const char* routine, const QString& name)
+{
+    const int n = IoFehlerNummer(r, pfad, true);
+    switch (r) {
+    case FileResult::OpenFailed:
+        Fehler(QCoreApplication::translate(routine, "Open Error Write%1 : %2").arg(n).arg(name));
+        break;
+    case FileResult::WriteFailed:
+        Fehler(QCoreApplication::translate(routine, "Write Error %1 : %2").arg(n).arg(name));
+        break;
+    default:
+        Fehler(QCoreApplication::translate(routine, "Close Error Write %1 : %2").arg(n).arg(name));
+        break;
+    }
+}
+
+} // namespace
+
+// --- shared helpers ----------------------------------------------------------------------
+
+int IoFehlerNummer(FileResult ergebnis, const QString& pfad, bool schreiben)
+{
+    switch (ergebnis) {
+    case FileResult::Ok:
+        return 0;
+    case FileResult::OpenFailed: {
+        const QFileInfo datei(pfad);
+        if (!QFileInfo(datei.absolutePath()).isDir())
+            return 3;
+        if (!schreiben && !datei.exists())
+            return 2;
+        return 5;
+    }
+    case FileResult::ReadFailed:
+        return 100;
+    case FileResult::WriteFailed:
+    case FileResult::CloseFailed:
+        return schreiben ? 101 : 100;
+    }
+    return 0;
+}
+
+bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
+{
+    const QString t = zeile.trimmed();
+    if (t.isEmpty() || t.size() > 5)
+        return false;
+    std::uint32_t v = 0;
+    for (QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        v = v * 10 + static_cast<std::uint32_t>(c.unicode() - '0');
+    }
+    if (v > 0xFFFFu)
+        return false;
+    wert = static_cast<std::uint16_t>(v);
+    return true;
+}
+
+// --- settings file -----------------------------------------------------------------------
+
+void IniLesen()
+{
+    Timer1Aus();
+    QStringList z;
+    if (platform::readAnsiFile(IniPfad(), z) != FileResult::Ok) {
+        IniVorgaben();
+        return;
+    }
+
+    // What a short or hand-edited file lacks takes the value of a missing file.
+    Benutzer.Firma = TextZeile(z, 1, 60, QStringLiteral("-----"));
+    Benutzer.Abt = TextZeile(z, 2, 40, QString());
+    Benutzer.Name = TextZeile(z, 3, 60, QString());
+    Benutzer.Ort = TextZeile(z, 4, 60, QString());
+    Benutzer.Strasse = TextZeile(z, 5, 60, QString());
+    Benutzer.Land = TextZeile(z, 6, 60, QString());
+    Zustand.StillModus = TextZeile(z, 7, 255, QString()) == QLatin1String("J") ? 1 : 0;
+    Einstellung.HinweisDatum = TextZeile(z, 8, 20, QStringLiteral("00.00.00"));
+    Einstellung.Zeile9 = TextZeile(z, 9, 20, QStringLiteral("00.00.00"));
+
+    NeuigkeitenHinweis();
+
+    // Lines 12 and 13 of the installer's file (phone, e-mail) are not the program's.
+    Einstellung.AutostartPort = ZahlZeile(z, 10, 0);
+    Einstellung.AutostartService = ZahlZeile(z, 11, 0);
+
+    DsInfo.Firma = Benutzer.Firma.left(60);
+    DsInfo.Abt = Benutzer.Abt.left(40);
+    DsInfo.Name = Benutzer.Name.left(60);
+    DsInfo.Ort = Benutzer.Ort.left(60);
+    DsInfo.Strasse = Benutzer.Strasse.left(60);
+    DsInfo.Land = Benutzer.Land.left(60);
+    for (QString& zeile : DsInfo.Beschreibung)
+        zeile.clear();
+}
+
+bool IniSchreiben()
+{
+    Timer1Aus();
+    const QStringList z{
+        Benutzer.Firma,
+        Benutzer.Abt,
+        Benutzer.Name,
+        Benutzer.Ort,
+        Benutzer.Strasse,
+        Benutzer.Land,
+        Zustand.StillModus ? QStringLiteral("J") : QStringLiteral("N"),
+        Einstellung.HinweisDatum,
+        platform::shortDateNow() + QLatin1Char(':') + QString::number(Einstellung.HinweisMonat),
+        QString::number(Einstellung.AutostartPort),
+        QString::number(Einstellung.AutostartService),
+    };
+    // A new file replaces the old one only when complete: a full disk must not cost the
+    // user's address and settings.
+    const QString pfad = IniPfad();
+    const FileResult r = platform::writeAnsiFileReplacing(pfad, z);
+    if (r == FileResult::Ok)
+        return true;
+    SchreibfehlerMelden(r, pfad, "IniSchreiben", QStringLiteral("KVX.INI"));
+    return false;
+}
+
+// --- reset files -------------------------------------------------------------------------
+
+namespace {
+
+// Line 1 of a reset file: its kind and the firm. No reader uses it.
+const char* const ResetKopfFirma = "Harnwick KELVARO";
+
+enum class ResetLayout { Alt, Neu };
+
+// The registers in the order of their lines after the three text lines; the empty entry
+// stands for FR, which is a byte.
+std::vector<std::uint16_t SensorRegister::*> ResetRegister(ResetLayout layout)
+{
+    using R = SensorRegister;
+    std::vector<std::uint16_t R::*> v{&R::SE, &R::SA, &R::EB, &R::NB, &R::SI, &R::TZ,
+                                      &R::EI, &R::EM, &R::VE, &R::SH, &R::LT};
+    if (layout == ResetLayout::Alt)
+        v.insert(v.end(), {&R::KV, &R::KI, &R::KT});
+    else
+        v.push_back(&R::KA);
+    v.insert(v.end(), {&R::FM, &R::UK, &R::SZ, &R::AA, &R::AE, &R::MW, &R::OA, &R::OE, &R::PR,
+                       nullptr, &R::VS, &R::ES, &R::GA, &R::OP});
+    return v;
+}
+
+struct ResetDateiArt {
+    ResetLayout layout;
+    const char* datei;        // name on drive C, also in the messages
+    const char* kopf;         // start of line 1
+    const char* lesenOeffnen; // the reader's open error: only RESALT's has a blank before n
+};
+
+const ResetDateiArt ResetAlt{ResetLayout::Alt, "RESALT.TMP", "Temporäre Reset Daten Alt; ",
+                             "Open Error Read %1 : RESALT.TMP"};
+const ResetDateiArt ResetNeu{ResetLayout::Neu, "RESNEU.TMP", "Temporäre Reset Daten Neu; ",
+                             "Open Error Read%1 : RESNEU.TMP"};
+
+QString ResetText(const char* quelle, const char* text)
+{
+    return QCoreApplication::translate(quelle, text);
+}
+
+bool ResetSchreiben(const ResetDateiArt& art, const char* routine)
+{
+    Timer1Aus();
+    const QString name = QString::fromLatin1(art.datei);
+    QStringList z{QString::fromUtf8(art.kopf) + QString::fromUtf8(ResetKopfFirma), TypDaten.SensorFamilie,
+                  TypDaten.SensorBereich};
+    for (auto glied : ResetRegister(art.layout))
+        z << QString::number(glied ? Reg.*glied : Reg.FR);
+
+    const QString pfad = platform::onDriveC(name);
+    const FileResult r = platform::writeAnsiFileReplacing(pfad, z);
+    if (r == FileResult::Ok)
+        return true;
+    SchreibfehlerMelden(r, pfad, routine, name);
+    return false;
+}
+
+// Reads the whole file before anything is stored: a damaged or short file must not leave
+// the register image half restored, since "Anfangszustand" would program it later.
+bool ResetLesen(const ResetDateiArt& art, const char* routine)
+{
+    Timer1Aus();
+    const QString name = QString::fromLatin1(art.datei);
+    const QString pfad = platform::onDriveC(name);
+    QStringList z;
+    const FileResult r = platform::readAnsiFile(pfad, z);
+    if (r == FileResult::OpenFailed) {
+        Fehler(ResetText(routine, art.lesenOeffnen).arg(IoFehlerNummer(r, pfad, false)));
+        return false;
+    }
+    if (r != FileResult::Ok) {
+        Fehler(ResetText(routine, "Read Error %1 : %2").arg(IoFehlerNummer(r, pfad, false)).arg(name));
+        return false;
+    }
+
+    const auto glieder = ResetRegister(art.layout);
+    if (z.size() < 3 + static_cast<qsizetype>(glieder.size())) {
+        Fehler(ResetText(routine, "Read Error %1 : %2")
+                   .arg(IoFehlerNummer(FileResult::ReadFailed, pfad, false))
+                   .arg(name));
+        return false;
+    }
+    SensorRegister neu = Reg;
+    std::uint16_t fr = 0;
+    for (size_t i = 0; i < glieder.size(); ++i) {
+        std::uint16_t wert = 0;
+        if (!ZahlLesen(z.at(3 + static_cast<qsizetype>(i)), wert)) {
+            Fehler(ResetText(routine, "Read Error %1 : %2").arg(IoFehlerZahlformat).arg(name));
+            return false;
+        }
+        (glieder[i] ? neu.*glieder[i] : fr) = wert;
+    }
+
+    neu.FR = Low8(fr);
+    Reg = neu;
+    TypDaten.SensorFamilie = z.at(1).left(255);
+    TypDaten.SensorBereich = z.at(2).left(255);
+    return true;
+}
+
+} // namespace
+
+bool ResetDatenSchreibenAlt()
+{
+    if (TypDaten.SensorFamilie == QLatin1String("N")) {
+        Fehler(ResetText("ResetDatenSchreibenAlt", "Write RESALT.TMP: falsche Kennung"));
+        return false;
+    }
+    return ResetSchreiben(ResetAlt, "ResetDatenSchreibenAlt");
+}
+
+bool ResetDatenSchreibenNeu()
+{
+    if (TypDaten.SensorFamilie != QLatin1String("N")) {
+        Fehler(ResetText("ResetDatenSchreibenNeu", "Write RESNEU.TMP: falsche Kennung"));
+        return false;
+    }
+    return ResetSchreiben(ResetNeu, "ResetDatenSchreibenNeu");
+}
+
+bool ResetDatenLesenAlt()
+{
+    if (TypDaten.SensorFamilie == QLatin1String("N")) {
+        Fehler(ResetText("ResetDatenLesenAlt", "Read RESALT.TMP: falsche Kennung"));
+        return false;
+    }
+    return ResetLesen(ResetAlt, "ResetDatenLesenAlt");
+}
+
+bool ResetDatenLesenNeu()
+{
+    if (TypDaten.SensorFamilie != QLatin1String("N")) {
+        Fehler(ResetText("ResetDatenLesenNeu", "Read RESNEU.TMP: falsche Kennung"));
+        return false;
+    }
+    return ResetLesen(ResetNeu, "ResetDatenLesenNeu");
+}
+
+void ResetDateiLoeschen()
+{
+    const bool neu = TypDaten.SensorFamilie == QLatin1String("N");
+    QFile::remove(platform::onDriveC(QString::fromLatin1(neu ? ResetNeu.datei : ResetAlt.datei)));
+}
+
+void kvxDateiZuruecksetzen()
+{
+    Benutzer = BenutzerDaten{};
+    Einstellung = Einstellungen{};
+    DsInfo = DatensatzInfo{};
+}
+
+} // namespace kvx

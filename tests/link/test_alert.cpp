@@ -1,0 +1,203 @@
+// Tests of the message box, the busy wait and the busy notice: Meldung's table of icons,
+// buttons and results, Warte across the tick wrap and at its edges, its memo line, and
+// the notice window's switches and placement.
+#include "Zbalert.h"
+
+#include "Cursor.h"
+#include "EventPump.h"
+#include "HauptfensterRecorder.h"
+#include "MessageBox.h"
+#include "Numeric.h"
+#include "Programmzustand.h"
+#include "TickCount.h"
+#include "Zbdebug.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <vector>
+
+using namespace kvx;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+namespace {
+
+class AlertTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgrammzustandZuruecksetzen();
+        ZbdebugZuruecksetzen();
+        ZbalertZuruecksetzen();
+        platform::setTickOffset(0);
+    }
+    void TearDown() override
+    {
+        platform::setMessageBoxAnswerer({});
+        platform::setTickOffset(0);
+        ZbdebugZuruecksetzen();
+        ZbalertZuruecksetzen();
+        ProgrammzustandZuruecksetzen();
+    }
+    test::HauptfensterRecorder fenster;
+};
+
+TEST_F(AlertTest, MeldungTable)
+{
+    struct Row {
+        const char* name;
+        std::uint8_t typ;
+        std::uint16_t knoepfe;
+        MsgAnswer gedrueckt;
+        MsgIcon icon;
+        MsgButtons buttons;
+        std::uint16_t ergebnis;
+    };
+    const Row rows[] = {
+        {"error, OK", 1, 4, MsgAnswer::Ok, MsgIcon::Error, MsgButtons::Ok, 1},
+        {"error ignores OK/Cancel", 1, 12, MsgAnswer::Ok, MsgIcon::Error, MsgButtons::Ok, 1},
+        {"information, OK", 2, 4, MsgAnswer::Ok, MsgIcon::Information, MsgButtons::Ok, 1},
+        {"information ignores Yes/No", 2, 3, MsgAnswer::Ok, MsgIcon::Information, MsgButtons::Ok, 1},
+        {"question OK", 0, 12, MsgAnswer::Ok, MsgIcon::Question, MsgButtons::OkCancel, 1},
+        {"question Cancel", 0, 12, MsgAnswer::Cancel, MsgIcon::Question, MsgButtons::OkCancel, 2},
+        {"question Yes", 0, 3, MsgAnswer::Yes, MsgIcon::Question, MsgButtons::YesNo, 6},
+        {"question No", 0, 3, MsgAnswer::No, MsgIcon::Question, MsgButtons::YesNo, 7},
+        {"question with OK alone", 0, 4, MsgAnswer::Ok, MsgIcon::Question, MsgButtons::Ok, 1},
+        {"Yes/No box closed without a button", 0, 3, MsgAnswer::None, MsgIcon::Question, MsgButtons::YesNo, 7},
+        {"OK/Cancel box closed without a button", 0, 12, MsgAnswer::None, MsgIcon::Question,
+         MsgButtons::OkCancel, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<platform::MessageBoxRequest> seen;
+        platform::setMessageBoxAnswerer([&](const platform::MessageBoxRequest& req) {
+            seen.push_back(req);
+            return r.gedrueckt;
+        });
+        EXPECT_EQ(Meldung(QStringLiteral("Text\rzweite Zeile"), r.typ, r.knoepfe), r.ergebnis);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, QStringLiteral("Harnwick"));
+        EXPECT_EQ(seen[0].text, QStringLiteral("Text\rzweite Zeile"));
+        EXPECT_EQ(seen[0].icon, r.icon);
+        EXPECT_EQ(seen[0].buttons, r.buttons);
+    }
+}
+
+TEST_F(AlertTest, WaitAcrossTheTickWrap)
+{
+    // Start 40 ms below the wrap of the 32-bit tick.
+    const auto now = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::steady_clock::now().time_since_epoch())
+                                                    .count());
+    platform::setTickOffset(static_cast<std::uint32_t>(0u - now - 40u));
+    const std::uint32_t start = platform::GetTickCount();
+    ASSERT_GT(start, 0xFFFFFF00u);
+    QElapsedTimer t;
+    t.start();
+    Warte(100);
+    const qint64 dauer = t.elapsed();
+    EXPECT_GE(dauer, 99); // the tick is whole milliseconds
+    EXPECT_LT(dauer, 1000);
+    EXPECT_LT(platform::GetTickCount(), 0x1000u); // it did cross the wrap
+    EXPECT_EQ(fenster.redAlertVerborgen, 1);
+}
+
+TEST_F(AlertTest, ZeroAndNegativeWaitsReturnAtOnceAndHideTheRedLabel)
+{
+    for (std::int32_t ms : {0, -1, -100000, INT32_MIN}) {
+        SCOPED_TRACE(ms);
+        fenster.redAlertSichtbar = true;
+        QElapsedTimer t;
+        t.start();
+        Warte(ms);
+        EXPECT_LT(t.elapsed(), 50);
+        EXPECT_FALSE(fenster.redAlertSichtbar);
+    }
+}
+
+TEST_F(AlertTest, WaitKeepsTheProgramResponsive)
+{
+    bool gelaufen = false;
+    QTimer::singleShot(5, [&] { gelaufen = true; });
+    Warte(60);
+    EXPECT_TRUE(gelaufen);
+}
+
+TEST_F(AlertTest, WaitMemoLineOnlyAboveTenMilliseconds)
+{
+    auto* debug = new TDebug();
+    debug->show();
+    ASSERT_EQ(Zustand.DebugModus, 1);
+    Warte(10);
+    EXPECT_TRUE(debug->DebugTxt->toPlainText().isEmpty());
+    Warte(11);
+    EXPECT_EQ(debug->DebugTxt->toPlainText(), QStringLiteral("Warte :11ms"));
+    Warte(0); // no line for 0 either
+    EXPECT_EQ(debug->DebugTxt->document()->blockCount(), 1);
+
+    // Without the debug window's mode no line is added.
+    Zustand.DebugModus = 0;
+    Warte(20);
+    EXPECT_EQ(debug->DebugTxt->document()->blockCount(), 1);
+}
+
+TEST_F(AlertTest, NoticeIsNotCounted)
+{
+    fenster.timer1Ein = true;
+    RedAlertAn(QStringLiteral("Sensor wird gelesen"));
+    EXPECT_TRUE(AlertForm()->isVisible());
+    EXPECT_EQ(AlertForm()->AlertFeld->text(), QStringLiteral("Sensor wird gelesen"));
+    EXPECT_FALSE(fenster.timer1Ein);
+    EXPECT_TRUE(platform::hourglassCursorShown());
+
+    RedAlertAn(QStringLiteral("Wert wird programmiert !"));
+    EXPECT_EQ(AlertForm()->AlertFeld->text(), QStringLiteral("Wert wird programmiert !"));
+
+    RedAlertAus();
+    EXPECT_FALSE(AlertForm()->isVisible());
+    EXPECT_TRUE(fenster.timer1Ein);
+    EXPECT_FALSE(platform::hourglassCursorShown());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // RedAlertAus switches Timer1 on also when it was off before the notice.
+    fenster.timer1Ein = false;
+    RedAlertAus();
+    EXPECT_TRUE(fenster.timer1Ein);
+}
+
+TEST_F(AlertTest, NoticeWindowPlacement)
+{
+    RedAlertAn(QStringLiteral("x"));
+    TAlertForm* f = AlertForm();
+    const QRect screen = f->screen()->geometry();
+    EXPECT_EQ(f->width(), 400);
+    EXPECT_EQ(f->height(), 100);
+    EXPECT_EQ(f->x() - screen.x(), Round(static_cast<Real>(screen.width() - 400) / 2));
+    EXPECT_EQ(f->y() - screen.y(), Round(static_cast<Real>(screen.height() - 100) / 2) + 50);
+    EXPECT_EQ(f->AlertFeld->geometry(), QRect(0, 40, 400, 20));
+    EXPECT_EQ(f->AlertFeld->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(f->AlertFeld->font().pixelSize(), 12);
+    EXPECT_EQ(f->AlertFeld->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Kommunikation"));
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_FALSE(f->isModal());
+
+    // Placed again at each showing.
+    RedAlertAus();
+    f->move(3, 3);
+    RedAlertAn(QStringLiteral("y"));
+    EXPECT_EQ(f->x() - screen.x(), Round(static_cast<Real>(screen.width() - 400) / 2));
+    RedAlertAus();
+}
+
+} // namespace

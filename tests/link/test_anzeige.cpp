@@ -1,0 +1,467 @@
+// Tests of the display values and option flags computed from the register image, for
+// the three families, with the main window replaced by a recorder.
+#include "Hauptfenster.h"
+#include "HauptfensterRecorder.h"
+#include "Programmzustand.h"
+#include "kvxAnzeige.h"
+#include "kvxLesen.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace kvx;
+
+namespace {
+
+using Menuepunkt = Hauptfenster::Menuepunkt;
+using Anzeigeelement = Hauptfenster::Anzeigeelement;
+
+using Fenster = test::HauptfensterRecorder;
+
+class Umrechnung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvxLesenZuruecksetzen();
+        kvxAnzeigeZuruecksetzen();
+        ProgrammzustandZuruecksetzen();
+        HauptfensterSetzen(&fenster);
+    }
+    void TearDown() override { HauptfensterSetzen(nullptr); }
+
+    // The common register set of the first demo type (6 .. 30 cm, switching output).
+    static void RegisterVarno2_400()
+    {
+        Reg.SE = 3500; Reg.SA = 500; Reg.EB = 1574; Reg.SI = 40; Reg.NB = 179; Reg.TZ = 17;
+        Reg.SH = 5; Reg.FM = 205; Reg.GA = 141; Reg.AA = 10; Reg.AE = 4000; Reg.MW = 1;
+        Reg.PR = 16; Reg.VS = 0; Reg.UK = 100;
+        TypDaten.Zeitfaktor = 1.0L;
+        TypDaten.NBKorrektur = 20;
+        TypDaten.SensorBereich = "400";
+    }
+
+    Fenster fenster;
+};
+
+TEST_F(Umrechnung, FamilyNOnTheSwitchingDemoType)
+{
+    // Varno 2, 6 .. 30 cm, converted as every demo type is.
+    Zustand.DemoModus = 1;
+    RegisterVarno2_400();
+    TypDaten.AnzahlSchaltausgaenge = 2;
+    Optionen.ZweiSchaltausgaenge = 1;
+    WerteUmrechnenN();
+    EXPECT_EQ(Anzeige.BereichAnfangMM, 57);
+    EXPECT_EQ(Anzeige.BereichEndeMM, 328);
+    EXPECT_EQ(Anzeige.SAWert, 90);
+    EXPECT_EQ(Anzeige.SEWert, 288);
+    EXPECT_EQ(Anzeige.HYWert, 1);
+    EXPECT_EQ(Anzeige.Taktzeit, 22758);
+    EXPECT_EQ(Takt.Taktzuschlag, 16500);
+    // The demo type keeps its two switching outputs (GA bit 6 is clear).
+    EXPECT_EQ(Optionen.ZweiSchaltausgaenge, 1);
+    EXPECT_EQ(TypDaten.SensorBereich, "I400");
+    EXPECT_EQ(Anzeige.MuxAdresse, 1);
+    EXPECT_EQ(Anzeige.MuxAnzahl, 0);
+    EXPECT_EQ(Letzte.LetzterSAWert, 90);
+    EXPECT_EQ(Letzte.LetzterSEWert, 288);
+}
+
+TEST_F(Umrechnung, FamilyNOnAnM18Type)
+{
+    // M18, 5 .. 30 cm, switching output: time factor 1.25, voltage output.
+    Zustand.DemoModus = 1;
+    Reg.SE = 3500; Reg.SA = 500; Reg.EB = 1167; Reg.SI = 40; Reg.NB = 83; Reg.TZ = 17;
+    Reg.SK = 57; Reg.SH = 5; Reg.FM = 205; Reg.GA = 138; Reg.AA = 10; Reg.AE = 4000;
+    TypDaten.Zeitfaktor = 1.25L;
+    TypDaten.NBKorrektur = 20;
+    TypDaten.SensorBereich = "U400";
+    TypDaten.SchaltpunkteOhnePoti = 1;
+    WerteUmrechnenN();
+    EXPECT_EQ(Anzeige.BereichAnfangMM, 50);
+    EXPECT_EQ(Anzeige.BereichEndeMM, 301);
+    EXPECT_EQ(Anzeige.SAWert, 81);
+    EXPECT_EQ(Anzeige.SEWert, 264);
+    EXPECT_EQ(Anzeige.HYWert, 1);
+    // Round(1.25 x (16500 + 40 + 83 + 130 + 1167 + 17 x 255)) = Round(27818.75)
+    EXPECT_EQ(Anzeige.Taktzeit, 27819);
+    EXPECT_EQ(TypDaten.SensorBereich, "U400");
+    EXPECT_EQ(Optionen.Spannungsausgang, 1);
+    EXPECT_EQ(Optionen.Temperaturkompensation, 0);
+    EXPECT_EQ(TypDaten.AnzahlSchaltausgaenge, 1);
+    EXPECT_EQ(Optionen.PWMAusgangGewaehlt, 0);
+    EXPECT_TRUE(TypDaten.SensorBezeichnung.endsWith("+S"));
+}
+
+TEST_F(Umrechnung, FamilyNPwmValues)
+{
+    Zustand.DemoModus = 1;
+    Reg.SE = 3110; Reg.SA = 1196; Reg.EB = 3981; Reg.SI = 113; Reg.NB = 485; Reg.TZ = 19;
+    Reg.SK = 56; Reg.AA = 239; Reg.SH = 5; Reg.FM = 205; Reg.AE = 3622; Reg.GA = 141;
+    Reg.OA = 0; Reg.UK = 4; Reg.F1 = 0; Reg.F2 = 159; Reg.F3 = 0; Reg.F4 = 11;
+    TypDaten.Zeitfaktor = 1.25L;
+    TypDaten.NBKorrektur = 30;
+    TypDaten.SensorBereich = "200";
+    TypDaten.HatPWMAusgang = 1;
+    TypDaten.SensorBezeichnung = "N3PSM18-2001S+S";
+    WerteUmrechnenN();
+    EXPECT_EQ(Anzeige.PwmFrequenz, 5000);
+    EXPECT_EQ(Anzeige.PwmMinProzent, 5);
+    EXPECT_EQ(Anzeige.PwmMaxProzent, 95);
+    EXPECT_EQ(TypDaten.SensorTypCode, "DA5");
+    EXPECT_EQ(TypDaten.SensorBezeichnung, "N3PSM18-2001S+P");
+    EXPECT_EQ(TypDaten.AnzahlSchaltausgaenge, 0);
+    EXPECT_EQ(Optionen.PWMAusgangGewaehlt, 1);
+    EXPECT_EQ(Anzeige.PwmSAWert, Anzeige.SAWert);
+    EXPECT_EQ(Anzeige.PwmSEWert, Anzeige.SEWert);
+    EXPECT_EQ(Anzeige.PwmAnfangWert, DistanzAusRegister(239));
+    EXPECT_EQ(Anzeige.PwmEndeWert, DistanzAusRegister(3622));
+    EXPECT_EQ(TypDaten.SensorBereich, "I200");
+}
+
+TEST_F(Umrechnung, RepeatedConversionsKeepOnePrefixAndOneSuffix)
+{
+    // A changed output kind (GA bits 1 and 2) between conversions without a new
+    // identification replaces the range prefix and the output suffix.
+    RegisterVarno2_400();
+    Reg.SK = 10;
+    TypDaten.SensorBezeichnung = "N3PSL7-801S+S";
+    TypDaten.SensorBereich = "I400";
+    struct Schritt {
+        const char* name;
+        std::uint16_t GA;
+        const char* bereich;
+        const char* bezeichnung;
+    };
+    const Schritt schritte[] = {
+        {"voltage, analogue", 0x06, "U400", "N3PSL7-801S+A"},
+        {"again", 0x06, "U400", "N3PSL7-801S+A"},
+        {"current, switching", 0x00, "I400", "N3PSL7-801S+S"},
+        {"voltage, switching", 0x02, "U400", "N3PSL7-801S+S"},
+    };
+    for (const auto& s : schritte) {
+        Reg.GA = s.GA;
+        WerteUmrechnenN();
+        EXPECT_EQ(TypDaten.SensorBereich, s.bereich) << s.name;
+        EXPECT_EQ(TypDaten.SensorBezeichnung, s.bezeichnung) << s.name;
+    }
+    // Family A keeps one prefix as well.
+    Reg.GA = 0x00;
+    WerteUmrechnenA();
+    Reg.GA = 0x02;
+    WerteUmrechnenA();
+    WerteUmrechnenA();
+    EXPECT_EQ(TypDaten.SensorBereich, "U400");
+}
+
+TEST_F(Umrechnung, FamilyATwoOutputsDropTheAnalogueOutputExceptOnTheTenMetreType)
+{
+    struct Fall {
+        const char* name;
+        const char* bereich;
+        const char* bestellnummer;
+        std::uint8_t analog;
+        const char* bestellnummerDanach;
+    };
+    const Fall faelle[] = {
+        {"60", "60", "7XQ1505-....", 1, "7XQ1505-...."},
+        {"U60", "U60", "7XQ1505-....", 1, "7XQ1505-...."},
+        {"I60", "I60", "", 1, ""},
+        {"120 with an order number", "I120", "7XQ1504-....", 0, "7XQ1004-...."},
+        // Family A types mostly carry no order number: nothing to change.
+        {"120 without an order number", "120", "", 0, ""},
+        {"400 with a short order number", "400", "7XQ", 0, "7XQ"},
+    };
+    for (const auto& f : faelle) {
+        RegisterVarno2_400();
+        TypDaten.SensorBereich = f.bereich;
+        TypDaten.SensorBestellnummer = f.bestellnummer;
+        TypDaten.SensorTypCode = "BA1";
+        TypDaten.HatAnalogausgang = 1;
+        Reg.GA = 0x40;
+        for (int mal = 0; mal < 2; ++mal) {
+            WerteUmrechnenA();
+            EXPECT_EQ(TypDaten.HatAnalogausgang, f.analog) << f.name << " pass " << mal;
+            EXPECT_EQ(TypDaten.SensorBestellnummer, f.bestellnummerDanach) << f.name;
+            EXPECT_EQ(TypDaten.SensorTypCode, "BB1") << f.name;
+            EXPECT_EQ(TypDaten.AnzahlSchaltausgaenge, 2) << f.name;
+            EXPECT_EQ(Optionen.ZweiSchaltausgaenge, 1) << f.name;
+        }
+    }
+}
+
+TEST_F(Umrechnung, FamilyAAnalogueValuesOnlyWithOneSwitchingOutput)
+{
+    RegisterVarno2_400();
+    Anzeige.AAWert = 11;
+    Anzeige.AEWert = 22;
+    Reg.GA = 0x40; // two switching outputs
+    WerteUmrechnenA();
+    EXPECT_EQ(Anzeige.AAWert, 11);
+    EXPECT_EQ(Anzeige.AEWert, 22);
+    Reg.GA = 0x0D; // one switching output, analogue, function mode 1, compensation
+    WerteUmrechnenA();
+    EXPECT_EQ(TypDaten.HatAnalogausgang, 1);
+    EXPECT_EQ(Optionen.AnalogAusgangGewaehlt, 1);
+    EXPECT_EQ(Optionen.Funktionsmodus, 1);
+    // D(10) = 57 + Round(1574 x 10 / 4095 x 0.172) = 57 + 1; D(4000) = 57 + 264
+    EXPECT_EQ(Anzeige.AAWert, 58);
+    EXPECT_EQ(Anzeige.AEWert, 321);
+    EXPECT_EQ(Letzte.LetzterAAWert, 58);
+    EXPECT_EQ(Letzte.LetzterAEWert, 321);
+    // Family A has no level software mode and no KA.
+    Reg.SH = 0;
+    Reg.KA = 1;
+    WerteUmrechnenA();
+    EXPECT_EQ(Anzeige.HYWert, 0);
+    EXPECT_EQ(Zustand.FuellstandModus, 0);
+    EXPECT_EQ(Optionen.AusgangsfrequenzNiedrig, 0);
+}
+
+TEST_F(Umrechnung, FamilyS)
+{
+    Reg.NB = 100; Reg.SI = 50; Reg.EB = 200; Reg.SA = 100; Reg.SE = 200; Reg.SH = 10;
+    Reg.TZ = 300; Reg.FM = 0x27; Reg.GA = 0x7F; Reg.FR = 0x43; Reg.VS = 4; Reg.MW = 9;
+    TypDaten.NBKorrektur = 80;
+    TypDaten.Zeitfaktor = 1.25L; // family S has no time factor: it must not enter
+    Anzeige.AAWert = 5;
+    Anzeige.Daempfung = 7;
+    WerteUmrechnenS();
+    // Round((100 + 50 + 130 - 80) x 0.172) = Round(34.4)
+    EXPECT_EQ(Anzeige.BereichAnfangMM, 34);
+    // 34 + Round(200 x 240 / 255 x 0.172) = 34 + Round(32.38)
+    EXPECT_EQ(Anzeige.BereichEndeMM, 66);
+    EXPECT_EQ(Anzeige.SAWert, 34 + 13);
+    EXPECT_EQ(Anzeige.SEWert, 34 + 27);
+    EXPECT_EQ(Anzeige.HYWert, 1);
+    // FM bit 1: 4600 + (50 + 100 + 130 + 200 + 300)
+    EXPECT_EQ(Anzeige.Taktzeit, 5380);
+    EXPECT_EQ(Anzeige.AAWert, 0);
+    EXPECT_EQ(Anzeige.AEWert, 0);
+    EXPECT_EQ(Optionen.Schliesser, 1);
+    EXPECT_EQ(Optionen.SchaltpunkteProgrammierbar, 1);
+    EXPECT_EQ(Optionen.AusgangGespeichert, 1);
+    EXPECT_EQ(Optionen.SchaltfrequenzSchnell, 1);
+    EXPECT_EQ(Optionen.FunktionsmaskeBit7, 0);
+    EXPECT_EQ(Optionen.Temperaturkompensation, 1);
+    EXPECT_EQ(Optionen.AnalogProgrammierbar, 0);
+    EXPECT_EQ(Letzte.LetzterSAWert, 47);
+    // Nothing of GA, FR, VS, MW, nor the cycle-time corrections.
+    EXPECT_EQ(Optionen.ZweiSchaltausgaenge, 0);
+    EXPECT_EQ(Optionen.PotiEinstellfehler, 0);
+    EXPECT_EQ(Anzeige.Daempfung, 7);
+    EXPECT_EQ(Anzeige.MWWert, 0);
+    EXPECT_EQ(Takt.TaktKorrekturA, 0);
+
+    Reg.FM = 0;
+    Reg.SH = 250;
+    WerteUmrechnenS();
+    EXPECT_EQ(Anzeige.BereichEndeMM, Anzeige.BereichAnfangMM);
+    EXPECT_EQ(Anzeige.Taktzeit, 11500 + 780);
+}
+
+TEST_F(Umrechnung, OptionFlagsFromFunctionMaskStateAndOutputRegisters)
+{
+    struct Fall {
+        const char* name;
+        std::uint16_t FM;
+        std::uint8_t FR;
+        std::uint16_t GA;
+        std::uint16_t KA;
+        std::uint8_t Optionsflags::*flag;
+    };
+    const Fall faelle[] = {
+        {"FM 0 normally open", 0x01, 0, 0, 0, &Optionsflags::Schliesser},
+        {"FM 1 switching points", 0x02, 0, 0, 0, &Optionsflags::SchaltpunkteProgrammierbar},
+        {"FM 2 latched", 0x04, 0, 0, 0, &Optionsflags::AusgangGespeichert},
+        {"FM 3 analogue programmable", 0x08, 0, 0, 0, &Optionsflags::AnalogProgrammierbar},
+        {"FM 4 falling", 0x10, 0, 0, 0, &Optionsflags::KennlinieFallend},
+        {"FM 5 fast", 0x20, 0, 0, 0, &Optionsflags::SchaltfrequenzSchnell},
+        {"FM 6 4..20 mA", 0x40, 0, 0, 0, &Optionsflags::Strom4bis20mA},
+        {"FM 7", 0x80, 0, 0, 0, &Optionsflags::FunktionsmaskeBit7},
+        {"FR 0 switching state", 0, 0x01, 0, 0, &Optionsflags::SchaltZustand},
+        {"FR 1 lock state", 0, 0x02, 0, 0, &Optionsflags::SperrZustand},
+        {"FR 6 potentiometer error", 0, 0x40, 0, 0, &Optionsflags::PotiEinstellfehler},
+        {"GA 0 compensation", 0, 0, 0x01, 0, &Optionsflags::Temperaturkompensation},
+        {"GA 1 voltage", 0, 0, 0x02, 0, &Optionsflags::Spannungsausgang},
+        {"GA 2 analogue", 0, 0, 0x04, 0, &Optionsflags::AnalogAusgangGewaehlt},
+        {"GA 5 extended hysteresis", 0, 0, 0x20, 0, &Optionsflags::HystereseErweitert},
+        {"GA 6 two outputs", 0, 0, 0x40, 0, &Optionsflags::ZweiSchaltausgaenge},
+        {"KA 0 low frequency", 0, 0, 0, 0x01, &Optionsflags::AusgangsfrequenzNiedrig},
+    };
+    std::uint8_t Optionsflags::*alle[] = {
+        &Optionsflags::Schliesser, &Optionsflags::SchaltpunkteProgrammierbar,
+        &Optionsflags::AusgangGespeichert, &Optionsflags::AnalogProgrammierbar,
+        &Optionsflags::KennlinieFallend, &Optionsflags::SchaltfrequenzSchnell,
+        &Optionsflags::Strom4bis20mA, &Optionsflags::FunktionsmaskeBit7,
+        &Optionsflags::SchaltZustand, &Optionsflags::SperrZustand,
+        &Optionsflags::PotiEinstellfehler, &Optionsflags::Temperaturkompensation,
+        &Optionsflags::Spannungsausgang, &Optionsflags::AnalogAusgangGewaehlt,
+        &Optionsflags::HystereseErweitert, &Optionsflags::ZweiSchaltausgaenge,
+        &Optionsflags::AusgangsfrequenzNiedrig};
+    for (const auto& f : faelle) {
+        RegisterVarno2_400();
+        Reg.SK = 10;
+        Reg.FM = f.FM;
+        Reg.FR = f.FR;
+        Reg.GA = f.GA;
+        Reg.KA = f.KA;
+        WerteUmrechnenN();
+        for (auto flag : alle)
+            EXPECT_EQ(Optionen.*flag, flag == f.flag ? 1 : 0) << f.name;
+        EXPECT_EQ(TypDaten.HystFaktor, f.GA == 0x20 ? 16 : 3) << f.name;
+    }
+    struct Modus {
+        std::uint16_t GA;
+        std::uint16_t erwartet;
+    };
+    for (const Modus m : {Modus{0x00, 0}, Modus{0x08, 1}, Modus{0x10, 2}, Modus{0x18, 3}, Modus{0xE7, 0}}) {
+        Reg.GA = m.GA;
+        WerteUmrechnenN();
+        EXPECT_EQ(Optionen.Funktionsmodus, m.erwartet) << "GA " << m.GA;
+    }
+}
+
+TEST_F(Umrechnung, DampingFromOneSetBit)
+{
+    RegisterVarno2_400();
+    struct Fall {
+        std::uint16_t VS;
+        std::uint16_t Daempfung;
+    };
+    const Fall faelle[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}, {16, 5}, {32, 6}, {64, 7}, {128, 8},
+                           // more than one bit set: the level stays as it was
+                           {3, 8}, {0x81, 8}, {5, 8}};
+    for (const auto& f : faelle) {
+        Reg.VS = f.VS;
+        WerteUmrechnenN();
+        EXPECT_EQ(Anzeige.Daempfung, f.Daempfung) << "VS " << f.VS;
+    }
+}
+
+TEST_F(Umrechnung, HysteresisZeroSwitchesToLevelSoftwareMode)
+{
+    RegisterVarno2_400();
+    Reg.SK = 10;
+    Reg.SH = 0;
+    WerteUmrechnenN();
+    EXPECT_EQ(Anzeige.HYWert, 0);
+    EXPECT_EQ(Zustand.FuellstandModus, 1);
+    EXPECT_TRUE(fenster.menueMarkiert[Menuepunkt::Mfuell]);
+    EXPECT_FALSE(fenster.elementSichtbar[Anzeigeelement::HYedit]);
+    EXPECT_FALSE(fenster.elementSichtbar[Anzeigeelement::HYmm]);
+    EXPECT_EQ(fenster.elementText[Anzeigeelement::HYlabel], QString::fromUtf8("Füllstands Software"));
+
+    // 1574 x 3 / 4095 x 2 x 0.172 = 0.397: still at most half a millimetre.
+    Reg.SH = 2;
+    WerteUmrechnenN();
+    EXPECT_EQ(Zustand.FuellstandModus, 1);
+
+    Reg.SH = 5;
+    WerteUmrechnenN();
+    EXPECT_EQ(Anzeige.HYWert, 1);
+    EXPECT_EQ(Zustand.FuellstandModus, 0);
+    EXPECT_FALSE(fenster.menueMarkiert[Menuepunkt::Mfuell]);
+    EXPECT_TRUE(fenster.elementSichtbar[Anzeigeelement::HYedit]);
+    EXPECT_TRUE(fenster.elementSichtbar[Anzeigeelement::HYmm]);
+    EXPECT_EQ(fenster.elementText[Anzeigeelement::HYlabel], "Hysterese");
+}
+
+TEST_F(Umrechnung, CycleTimeCorrectionsAreOnlySet)
+{
+    struct Fall {
+        const char* name;
+        std::uint16_t GA;
+        std::uint16_t FM;
+        std::uint8_t a;
+        std::uint8_t b;
+    };
+    const Fall faelle[] = {
+        {"compensation on", 0x01, 0x0A, 0, 0},
+        {"compensation off", 0x00, 0x00, 1, 0},
+        {"off, switching points programmable", 0x00, 0x02, 1, 0},
+        {"off, both programmable", 0x00, 0x0A, 1, 1},
+    };
+    for (const auto& f : faelle) {
+        RegisterVarno2_400();
+        Takt = TaktWerte{};
+        Reg.GA = f.GA;
+        Reg.FM = f.FM;
+        WerteUmrechnenN();
+        EXPECT_EQ(Takt.TaktKorrekturA, f.a) << f.name;
+        EXPECT_EQ(Takt.TaktKorrekturB, f.b) << f.name;
+        EXPECT_EQ(Takt.Taktzuschlag, (f.FM & 2) ? 9000 : 16500) << f.name;
+    }
+    // Set flags stay set when compensation is on again.
+    Takt.TaktKorrekturA = 1;
+    Takt.TaktKorrekturB = 1;
+    Reg.GA = 0x01;
+    WerteUmrechnenN();
+    WerteUmrechnenA();
+    EXPECT_EQ(Takt.TaktKorrekturA, 1);
+    EXPECT_EQ(Takt.TaktKorrekturB, 1);
+}
+
+TEST_F(Umrechnung, LevelSensorTeachReleaseSminHysteresisAndAnalogueEnd)
+{
+    RegisterVarno2_400();
+    Reg.SK = 76;
+    Reg.EB = 1000;
+    Reg.F2 = 1;
+    Reg.TE = 0;
+    TypDaten.TypMerker.FuellstandSensor = 1;
+    TypDaten.HatAnalogausgang = 0;
+    struct Fall {
+        const char* name;
+        std::uint16_t F1;
+        int item;
+        bool pmin, pmax, pdis;
+    };
+    const Fall faelle[] = {
+        {"Smin teach (0x11)", 0x11, 0, true, false, false},
+        {"Smax teach (0x09)", 0x09, 1, false, true, false},
+        {"both bits: 0x11 is tested first", 0x19, 0, true, false, false},
+        {"teach off", 0x00, 2, false, false, true},
+    };
+    for (const auto& f : faelle) {
+        fenster.teachGroupe = -1;
+        Reg.F1 = f.F1;
+        WerteUmrechnenN();
+        EXPECT_EQ(fenster.teachGroupe, f.item) << f.name;
+        EXPECT_EQ(fenster.menueMarkiert[Menuepunkt::M_Pmin], f.pmin) << f.name;
+        EXPECT_EQ(fenster.menueMarkiert[Menuepunkt::M_Pmax], f.pmax) << f.name;
+        EXPECT_EQ(fenster.menueMarkiert[Menuepunkt::M_Pdis], f.pdis) << f.name;
+    }
+    // Another F1 leaves the release as it was.
+    fenster.teachGroupe = -1;
+    Reg.F1 = 0x01;
+    WerteUmrechnenN();
+    EXPECT_EQ(fenster.teachGroupe, -1);
+
+    // 1000 x 256 / 1e6 / 4096 x 172000 = 10.75
+    EXPECT_EQ(Anzeige.HYSminWert, 11);
+    EXPECT_EQ(Anzeige.AEWert, DistanzAusRegister(Reg.AE));
+    EXPECT_NE(Anzeige.AEWert, 0);
+    EXPECT_EQ(Anzeige.AAWert, 0);
+}
+
+TEST_F(Umrechnung, TeachInMenuAfterTheConversion)
+{
+    RegisterVarno2_400();
+    Reg.SK = 10;
+    TypDaten.TypMerker.CA = 1;
+    Reg.F1 = 0x09;
+    WerteUmrechnenN();
+    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::Mteach]);
+    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::MTeachPoti]);
+    EXPECT_TRUE(fenster.menueMarkiert[Menuepunkt::MTeachAnf]);
+    EXPECT_FALSE(fenster.menueMarkiert[Menuepunkt::MTeachPoti]);
+    EXPECT_EQ(fenster.menueText[Menuepunkt::MTeachAnf], "Anfang Schaltbereich");
+    Reg.F1 = 0;
+    WerteUmrechnenN();
+    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::Mteach]);
+    EXPECT_FALSE(fenster.menueMarkiert[Menuepunkt::MTeachAnf]);
+}
+
+} // namespace

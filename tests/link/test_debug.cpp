@@ -1,0 +1,282 @@
+// Tests of the transaction log through real transactions with the simulated sensor: the
+// file and memo lines of frames, routine lines and their order, the time-out and status-5
+// lines, the command mnemonics, a log file that cannot be created or written, and the
+// debug window's show and hide handlers.
+#include "Zbdebug.h"
+
+#include "DateTimeText.h"
+#include "EventPump.h"
+#include "HauptfensterRecorder.h"
+#include "MessageBox.h"
+#include "Programmzustand.h"
+#include "SimSensor.h"
+#include "Zbalert.h"
+#include "kvxRS232.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace kvx;
+using kvx::sim::Fault;
+using kvx::sim::FaultRule;
+using kvx::sim::SimSensor;
+
+namespace {
+
+const QString Kopf1 = QStringLiteral("05.03.2024");
+const QString Kopf2 = QStringLiteral("---------- Debug File open --------------");
+
+class DebugTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgrammzustandZuruecksetzen();
+        kvxRS232Zuruecksetzen();
+        ZbdebugZuruecksetzen();
+        ZbalertZuruecksetzen();
+        for (const QString& e : QDir::current().entryList(QDir::Files | QDir::System)) {
+            if (e.compare(QStringLiteral("kvxdebug.txt"), Qt::CaseInsensitive) == 0)
+                QFile::remove(e);
+        }
+        QDir().rmdir(QStringLiteral("kvxdebug.txt"));
+        platform::setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        QString error;
+        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
+        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
+        sim.setPair(1, 0x1234);
+        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
+            boxes.push_back(r);
+            return platform::MsgAnswer::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        platform::setMessageBoxAnswerer({});
+        platform::setClock(QDateTime());
+        kvxRS232Zuruecksetzen();
+        ZbdebugZuruecksetzen();
+        ProgrammzustandZuruecksetzen();
+        QFile::remove(QStringLiteral("kvxdebug.txt"));
+        QDir().rmdir(QStringLiteral("kvxdebug.txt"));
+        qunsetenv("KVX_COM1");
+    }
+
+    static QByteArray logBytes(const QString& name = QStringLiteral("kvxdebug.txt"))
+    {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The lines of the log file; every line must end in CR LF.
+    static QStringList logLines(const QString& name = QStringLiteral("kvxdebug.txt"))
+    {
+        QByteArray all = logBytes(name);
+        EXPECT_TRUE(all.isEmpty() || all.endsWith("\r\n"));
+        EXPECT_EQ(all.count('\n'), all.count("\r\n"));
+        QStringList lines = QString::fromLatin1(all).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    static QStringList memoLines()
+    {
+        if (!Debug())
+            return {};
+        const QString text = Debug()->DebugTxt->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+
+    std::uint8_t lesen(std::uint8_t befehl)
+    {
+        std::uint8_t b = befehl, d1 = 0, d2 = 0, st = 0xEE;
+        WertVonDUXOHolen(b, d1, d2, st);
+        return st;
+    }
+
+    TDebug* fensterZeigen()
+    {
+        auto* d = new TDebug();
+        d->show();
+        return d;
+    }
+
+    SimSensor sim;
+    test::HauptfensterRecorder fenster;
+    std::vector<platform::MessageBoxRequest> boxes;
+};
+
+TEST(DebugMnemonik, CommandNames)
+{
+    struct Row {
+        std::uint8_t befehl;
+        const char* name;
+    };
+    const Row rows[] = {
+        {0x40, "llBT   "}, {0x54, "llREF"},   {0x59, "????"},    {0x5F, "????"},    {0x67, "lsTZ/SK"},
+        {0x43, "llEZ   "}, {0x74, "lsREF"},   {0x8C, "slGA/KA"}, {0x94, "slREF"},   {0xB4, "ssREF"},
+        {0xB8, "ssTE/F4"}, {0x9F, "????"},    {0xC0, "Fehler"},  {0x3F, "????"},    {0x00, "????"},
+        {0xC1, "????"},    {0xFF, "????"},    {0x79, "????"},    {0xB9, "????"},    {0x60, "lsBT   "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.befehl);
+        EXPECT_EQ(BefehlsMnemonik(r.befehl), QString::fromLatin1(r.name));
+    }
+    // Every register command has 7 characters, those of REF 5.
+    for (int c = 0x40; c < 0xC0; ++c) {
+        SCOPED_TRACE(c);
+        const int r = c & 0x1F;
+        const int expected = r > 24 ? 4 : r == 20 ? 5 : 7;
+        EXPECT_EQ(BefehlsMnemonik(static_cast<std::uint8_t>(c)).size(), expected);
+    }
+}
+
+TEST_F(DebugTest, FrameLinesInFileAndMemo)
+{
+    Zustand.SpezialModus = 1;
+    ASSERT_EQ(ComOeffnen(1), 0);
+    fensterZeigen();
+    ASSERT_EQ(lesen(0x41), 0);
+
+    EXPECT_EQ(logLines(), (QStringList{Kopf1, Kopf2, QStringLiteral("kvxRS232: >> WertVonDUXOHolen : Befehl :41"),
+                                       QStringLiteral("14:07:09:llSE    S 41:00 00 4"),
+                                       QStringLiteral("kvxRS232: >> WertVonDUXOHolen : Sendebefehl :41"),
+                                       QStringLiteral("14:07:09:llSE    E 41:12 34 0")}));
+    EXPECT_EQ(memoLines(), (QStringList{QStringLiteral("llSE    S:41 00 00->4"),
+                                        QStringLiteral("llSE    E:41 12 34->0")}));
+}
+
+TEST_F(DebugTest, TimeOutHasNoAnswerLine)
+{
+    Zustand.SpezialModus = 1;
+    ASSERT_EQ(ComOeffnen(1), 0);
+    fensterZeigen();
+    sim.addFault(FaultRule{1, Fault::Silence});
+    ASSERT_EQ(lesen(0x41), 2);
+
+    EXPECT_EQ(logLines(), (QStringList{Kopf1, Kopf2, QStringLiteral("kvxRS232: >> WertVonDUXOHolen : Befehl :41"),
+                                       QStringLiteral("14:07:09:llSE    S 41:00 00 4"),
+                                       QStringLiteral("kvxRS232: >> WertVonDUXOHolen : TimeOut bei :41")}));
+    EXPECT_EQ(memoLines(), QStringList{QStringLiteral("llSE    S:41 00 00->4")});
+}
+
+TEST_F(DebugTest, WindowWithoutSpecialModeWritesNoFile)
+{
+    ASSERT_EQ(ComOeffnen(1), 0);
+    fensterZeigen();
+    EXPECT_EQ(lesen(0x41), 0);
+    ProtokollZeileImmer(QStringLiteral("fehler5 gesendet 41"));
+    EXPECT_EQ(memoLines().size(), 2);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("kvxdebug.txt")));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DebugTest, LogFileThatCannotBeCreated)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("kvxdebug.txt")));
+    Zustand.SpezialModus = 1;
+    EXPECT_EQ(ComOeffnen(1), 0); // the port itself is open
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Open Error Debug File5 : kvxdebug.txt"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Harnwick"));
+    EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Error);
+    EXPECT_LT(Protokoll.DebugDatei, 0);
+
+    // The program goes on without the file.
+    fensterZeigen();
+    EXPECT_EQ(lesen(0x41), 0);
+    EXPECT_EQ(memoLines().size(), 2);
+}
+
+TEST_F(DebugTest, FullDiskDoesNotStopTheProgram)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("kvxdebug.txt")));
+    Zustand.SpezialModus = 1;
+    ASSERT_EQ(ComOeffnen(1), 0);
+    EXPECT_TRUE(boxes.empty());
+    fensterZeigen();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lesen(0x41), 0);
+    RedAlertAn(QStringLiteral("x"));
+    RedAlertAus();
+    EXPECT_EQ(memoLines().size(), 6);
+}
+
+TEST_F(DebugTest, StatusFiveLineWithoutTheWindow)
+{
+    Zustand.SpezialModus = 1;
+    ASSERT_EQ(ComOeffnen(1), 0);
+    sim.addFault(FaultRule{1, Fault::WrongEcho});
+    ASSERT_EQ(lesen(0x41), 5);
+    EXPECT_EQ(logLines(), (QStringList{Kopf1, Kopf2, QStringLiteral("fehler5 gesendet 41 >r0:40 r1:12 r2:34 r3:66")}));
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(DebugTest, RoutineLines)
+{
+    DebugDateiOeffnen();
+    ProtokollZeile(QStringLiteral("nicht im Debugmodus"));
+    ProtokollZeileImmer(QStringLiteral("immer"));
+    DebugMemoZeile(QStringLiteral("kein Fenster")); // nothing to add it to
+    Zustand.DebugModus = 1;
+    ProtokollZeile(QStringLiteral("kvxLesen : LeseDUXOSensorTyp Anfang"));
+    RedAlertAn(QStringLiteral("x"));
+    RedAlertAus();
+    ProtokollZeile(QStringLiteral("Umlaut \u00e4\u00f6\u00fc\u00df"));
+    EXPECT_EQ(logLines().mid(2), (QStringList{QStringLiteral("immer"), QStringLiteral("kvxLesen : LeseDUXOSensorTyp Anfang"),
+                                              QStringLiteral("RedAlertAn"), QStringLiteral("RedAlertAus"),
+                                              QStringLiteral("Umlaut \u00e4\u00f6\u00fc\u00df")}));
+    EXPECT_TRUE(logBytes().endsWith(QByteArray("Umlaut \xe4\xf6\xfc\xdf\r\n")));
+}
+
+TEST_F(DebugTest, CreatedAnewAndLookedUpCaseBlind)
+{
+    {
+        QFile f(QStringLiteral("KVXDEBUG.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alte Zeilen\r\nnoch eine\r\n");
+    }
+    fenster.timer1Ein = true;
+    DebugDateiOeffnen();
+    EXPECT_FALSE(fenster.timer1Ein);
+    ProtokollZeileImmer(QStringLiteral("eins"));
+    DebugDateiOeffnen();
+    ProtokollZeileImmer(QStringLiteral("zwei"));
+    EXPECT_EQ(logLines(QStringLiteral("KVXDEBUG.TXT")), (QStringList{Kopf1, Kopf2, QStringLiteral("zwei")}));
+    EXPECT_FALSE(QDir::current().entryList(QDir::Files).contains(QStringLiteral("kvxdebug.txt")));
+}
+
+TEST_F(DebugTest, WindowShowAndHideRestoreTimer1Interval)
+{
+    fenster.timer1Intervall = 100;
+    QPointer<TDebug> d = fensterZeigen();
+    EXPECT_EQ(Debug(), d.data());
+    EXPECT_EQ(Zustand.DebugModus, 1);
+    EXPECT_EQ(d->geometry().size(), QSize(230, 480));
+    EXPECT_EQ(d->pos(), QPoint(0, 100));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Debug"));
+    EXPECT_EQ(d->DebugTxt->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(d->DebugTxt->font().pixelSize(), 12);
+
+    fenster.timer1Intervall = 600; // as a type identification sets it
+    d->hide();
+    EXPECT_EQ(fenster.timer1Intervall, 100);
+    EXPECT_EQ(Zustand.DebugModus, 0);
+    EXPECT_EQ(Debug(), nullptr);
+    DebugMemoZeile(QStringLiteral("nach dem Schliessen"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull()); // released
+
+    // A new window for the next debug command.
+    QPointer<TDebug> d2 = fensterZeigen();
+    EXPECT_EQ(Debug(), d2.data());
+    EXPECT_TRUE(memoLines().isEmpty());
+    d2->close();
+    EXPECT_EQ(Zustand.DebugModus, 0);
+}
+
+} // namespace

@@ -1,0 +1,408 @@
+// Tests of the reset files c:\RESALT.TMP and c:\RESNEU.TMP: the exact bytes the writers
+// store for a register image, the family checks, failures to write and to read, and that
+// reading restores exactly what was written and nothing from a damaged file.
+#include "AnsiText.h"
+#include "DosPath.h"
+#include "HauptfensterRecorder.h"
+#include "MessageBox.h"
+#include "Programmzustand.h"
+#include "kvxDatei.h"
+#include "kvxLesen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+
+namespace {
+
+using namespace kvx;
+
+// A register image in which every member has a value of its own, so a line in the wrong
+// place shows.
+SensorRegister Muster()
+{
+    SensorRegister r;
+    r.EZ = 1;  r.SE = 3500; r.SA = 500; r.EB = 65535; r.NB = 179; r.SI = 40; r.TZ = 17;
+    r.EI = 2;  r.EM = 11;   r.ES = 4242; r.VE = 3; r.SH = 5; r.LT = 155; r.KV = 6; r.KI = 7;
+    r.OP = 8;  r.KT = 11;   r.UK = 100; r.FM = 205; r.SZ = 9; r.AA = 10; r.AE = 4000;
+    r.MW = 12; r.OA = 13;   r.OE = 14; r.PR = 16; r.FR = 200; r.VS = 32; r.GA = 141;
+    r.KA = 15; r.SK = 57;   r.BT = 16; r.REF = 1234; r.MT = 21; r.TH = 22; r.TL = 23;
+    r.F1 = 24; r.F2 = 25;   r.F3 = 26; r.F4 = 27; r.TE = 28;
+    return r;
+}
+
+QByteArray Ansi(const char* utf8)
+{
+    return platform::toAnsi(QString::fromUtf8(utf8));
+}
+
+class ResetDateien : public ::testing::Test {
+protected:
+    test::HauptfensterRecorder fenster;
+    std::vector<platform::MessageBoxRequest> boxen;
+    platform::MessageBoxAnswerer vorher;
+    QByteArray laufwerkC;
+
+    void SetUp() override
+    {
+        kvxLesenZuruecksetzen();
+        kvxDateiZuruecksetzen();
+        ProgrammzustandZuruecksetzen();
+        vorher = platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
+            boxen.push_back(r);
+            return platform::MsgAnswer::Ok;
+        });
+        laufwerkC = qgetenv("KVX_DRIVE_C");
+        Entfernen();
+    }
+
+    void TearDown() override
+    {
+        qputenv("KVX_DRIVE_C", laufwerkC);
+        Entfernen();
+        platform::setMessageBoxAnswerer(vorher);
+    }
+
+    static void Entfernen()
+    {
+        QDir c(platform::driveC());
+        for (const QString& n : c.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (QFileInfo(c.filePath(n)).isDir())
+                QDir(c.filePath(n)).removeRecursively();
+            else
+                QFile::remove(c.filePath(n));
+        }
+    }
+
+    static QString Pfad(const char* name) { return QDir(platform::driveC()).filePath(name); }
+
+    static QByteArray Lesen(const char* name)
+    {
+        QFile f(Pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void Schreiben(const char* name, const QByteArray& inhalt)
+    {
+        QFile f(Pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    static void Sensor(const char* familie, const char* bereich)
+    {
+        Reg = Muster();
+        TypDaten.SensorFamilie = familie;
+        TypDaten.SensorBereich = bereich;
+    }
+
+    QString EinzigeMeldung()
+    {
+        EXPECT_EQ(boxen.size(), 1u);
+        if (boxen.empty())
+            return {};
+        EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Error);
+        return boxen[0].text;
+    }
+};
+
+TEST_F(ResetDateien, AltGenauDieBytes)
+{
+    Sensor("A", "U400");
+    fenster.timer1Ein = true;
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    EXPECT_FALSE(fenster.timer1Ein);
+    EXPECT_TRUE(boxen.empty());
+    const QByteArray inhalt = Lesen("RESALT.TMP");
+    const QByteArray kopf = Ansi("Temporäre Reset Daten Alt; ");
+    ASSERT_TRUE(inhalt.startsWith(kopf)) << inhalt.left(40).toStdString();
+    EXPECT_EQ(kopf.at(6), '\xE4') << "Windows-1252";
+    const qsizetype ende = inhalt.indexOf("\r\n");
+    EXPECT_EQ(inhalt.mid(ende),
+              QByteArray("\r\nA\r\nU400\r\n"
+                         "3500\r\n500\r\n65535\r\n179\r\n40\r\n17\r\n2\r\n11\r\n3\r\n5\r\n155\r\n"
+                         "6\r\n7\r\n11\r\n205\r\n100\r\n9\r\n10\r\n4000\r\n12\r\n13\r\n14\r\n16\r\n"
+                         "200\r\n32\r\n4242\r\n141\r\n8\r\n"));
+    EXPECT_EQ(platform::splitAnsiLines(inhalt).size(), 31);
+    EXPECT_FALSE(QFileInfo::exists(Pfad("RESNEU.TMP")));
+}
+
+TEST_F(ResetDateien, NeuGenauDieBytes)
+{
+    Sensor("N", "I200");
+    ASSERT_TRUE(ResetDatenSchreibenNeu());
+    const QByteArray inhalt = Lesen("RESNEU.TMP");
+    ASSERT_TRUE(inhalt.startsWith(Ansi("Temporäre Reset Daten Neu; ")));
+    const qsizetype ende = inhalt.indexOf("\r\n");
+    EXPECT_EQ(inhalt.mid(ende),
+              QByteArray("\r\nN\r\nI200\r\n"
+                         "3500\r\n500\r\n65535\r\n179\r\n40\r\n17\r\n2\r\n11\r\n3\r\n5\r\n155\r\n"
+                         "15\r\n205\r\n100\r\n9\r\n10\r\n4000\r\n12\r\n13\r\n14\r\n16\r\n"
+                         "200\r\n32\r\n4242\r\n141\r\n8\r\n"));
+    EXPECT_EQ(platform::splitAnsiLines(inhalt).size(), 29);
+    EXPECT_FALSE(QFileInfo::exists(Pfad("RESALT.TMP")));
+}
+
+TEST_F(ResetDateien, FalscheFamilieWirdAbgewiesen)
+{
+    struct Fall {
+        const char* name;
+        const char* familie;
+        std::function<bool()> routine;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"write old layout for N", "N", ResetDatenSchreibenAlt, "Write RESALT.TMP: falsche Kennung"},
+        {"write new layout for A", "A", ResetDatenSchreibenNeu, "Write RESNEU.TMP: falsche Kennung"},
+        {"write new layout for S", "S", ResetDatenSchreibenNeu, "Write RESNEU.TMP: falsche Kennung"},
+        {"read old layout for N", "N", ResetDatenLesenAlt, "Read RESALT.TMP: falsche Kennung"},
+        {"read new layout for A", "A", ResetDatenLesenNeu, "Read RESNEU.TMP: falsche Kennung"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        Entfernen();
+        Sensor(f.familie, "400");
+        EXPECT_FALSE(f.routine());
+        EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
+        EXPECT_TRUE(QDir(platform::driveC()).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(Reg, Muster());
+    }
+}
+
+TEST_F(ResetDateien, LesenStelltDenZustandDerVerbindungWiederHer)
+{
+    struct Fall {
+        const char* name;
+        const char* familie;
+        std::function<bool()> schreiben, lesen;
+    };
+    const Fall faelle[] = {
+        {"old layout, family A", "A", ResetDatenSchreibenAlt, ResetDatenLesenAlt},
+        {"old layout, family S", "S", ResetDatenSchreibenAlt, ResetDatenLesenAlt},
+        {"new layout, family N", "N", ResetDatenSchreibenNeu, ResetDatenLesenNeu},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        Sensor(f.familie, "U400");
+        ASSERT_TRUE(f.schreiben());
+        const SensorRegister verbunden = Reg;
+
+        // Many changes later, and members the file does not hold changed as well.
+        SensorRegister spaeter;
+        spaeter.EZ = 777;
+        spaeter.BT = 17;
+        spaeter.SK = 58;
+        spaeter.REF = 99;
+        spaeter.MT = spaeter.TH = spaeter.TL = spaeter.F1 = spaeter.F2 = spaeter.F3 = spaeter.F4 =
+            spaeter.TE = 5;
+        Reg = spaeter;
+        TypDaten.SensorBereich = "I400";
+        fenster.timer1Ein = true;
+
+        ASSERT_TRUE(f.lesen());
+        EXPECT_FALSE(fenster.timer1Ein);
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_EQ(TypDaten.SensorFamilie, f.familie);
+        EXPECT_EQ(TypDaten.SensorBereich, "U400");
+        SensorRegister erwartet = verbunden;
+        for (auto glied : {&SensorRegister::EZ, &SensorRegister::BT, &SensorRegister::SK,
+                           &SensorRegister::REF, &SensorRegister::MT, &SensorRegister::TH,
+                           &SensorRegister::TL, &SensorRegister::F1, &SensorRegister::F2,
+                           &SensorRegister::F3, &SensorRegister::F4, &SensorRegister::TE})
+            erwartet.*glied = spaeter.*glied;
+        if (QString::fromLatin1(f.familie) == "N") {
+            // The new layout holds KA instead of KV, KI and KT.
+            erwartet.KV = spaeter.KV;
+            erwartet.KI = spaeter.KI;
+            erwartet.KT = spaeter.KT;
+        } else {
+            erwartet.KA = spaeter.KA;
+        }
+        EXPECT_EQ(Reg, erwartet);
+    }
+}
+
+TEST_F(ResetDateien, FamilieNLiestNichtDieAlteDatei)
+{
+    Sensor("A", "U400");
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    Sensor("N", "I400");
+    Reg.SE = 1;
+    const SensorRegister vorherReg = Reg;
+    EXPECT_FALSE(ResetDatenLesenNeu());
+    EXPECT_EQ(EinzigeMeldung(), "Open Error Read2 : RESNEU.TMP");
+    EXPECT_EQ(Reg, vorherReg);
+    EXPECT_EQ(TypDaten.SensorFamilie, "N");
+}
+
+TEST_F(ResetDateien, FehlendeDateiWirdGemeldet)
+{
+    Sensor("S", "400");
+    EXPECT_FALSE(ResetDatenLesenAlt());
+    EXPECT_EQ(EinzigeMeldung(), "Open Error Read 2 : RESALT.TMP");
+    EXPECT_EQ(Reg, Muster());
+}
+
+// A damaged file restores nothing: "Anfangszustand" would otherwise program a mix of the
+// old values and zeros into the sensor.
+TEST_F(ResetDateien, BeschaedigteDateiStelltNichtsWiederHer)
+{
+    Sensor("A", "U400");
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    const QStringList gut = platform::splitAnsiLines(Lesen("RESALT.TMP"));
+    ASSERT_EQ(gut.size(), 31);
+
+    auto mit = [&](int zeile, const char* text) {
+        QStringList z = gut;
+        z[zeile - 1] = QString::fromLatin1(text);
+        return platform::ansiLines(z);
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"empty file", QByteArray(), "Read Error 100 : RESALT.TMP"},
+        {"ends after line 20", platform::ansiLines(gut.mid(0, 20)), "Read Error 100 : RESALT.TMP"},
+        {"last line missing", platform::ansiLines(gut.mid(0, 30)), "Read Error 100 : RESALT.TMP"},
+        {"line 10 is no number", mit(10, "zehn"), "Read Error 106 : RESALT.TMP"},
+        {"line 31 is no number", mit(31, "8x"), "Read Error 106 : RESALT.TMP"},
+        {"a value beyond 16 bits", mit(6, "65536"), "Read Error 106 : RESALT.TMP"},
+        {"a negative value", mit(4, "-1"), "Read Error 106 : RESALT.TMP"},
+        {"an empty number line", mit(15, ""), "Read Error 106 : RESALT.TMP"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        Schreiben("RESALT.TMP", f.inhalt);
+        Reg = SensorRegister{};
+        Reg.SE = 1111;
+        const SensorRegister vorherReg = Reg;
+        TypDaten.SensorFamilie = "A";
+        TypDaten.SensorBereich = "I200";
+        EXPECT_FALSE(ResetDatenLesenAlt());
+        EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
+        EXPECT_EQ(Reg, vorherReg);
+        EXPECT_EQ(TypDaten.SensorBereich, "I200");
+    }
+
+    // Blanks around a number and a file edited with LF line ends are still read.
+    boxen.clear();
+    QStringList z = gut;
+    z[3] = " 3500 ";
+    QByteArray lf = platform::toAnsi(z.join('\n'));
+    Schreiben("RESALT.TMP", lf);
+    Reg = SensorRegister{};
+    EXPECT_TRUE(ResetDatenLesenAlt());
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(Reg.SE, 3500);
+    EXPECT_EQ(Reg.OP, 8);
+}
+
+// Drive C cannot take the file: the writer says so and the connection can go on.
+TEST_F(ResetDateien, NichtSchreibbaresLaufwerkWirdGemeldet)
+{
+    struct Fall {
+        const char* name;
+        const char* familie;
+        std::function<bool()> schreiben;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"RESALT.TMP", "A", ResetDatenSchreibenAlt, "RESALT.TMP"},
+        {"RESNEU.TMP", "N", ResetDatenSchreibenNeu, "RESNEU.TMP"},
+    };
+    // A file where drive C's folder should be: nothing can be created below it.
+    const QString blockiert = QDir::current().filePath("kein-laufwerk");
+    {
+        QFile f(blockiert);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        qputenv("KVX_DRIVE_C", (blockiert + "/c").toLocal8Bit());
+        Sensor(f.familie, "400");
+        EXPECT_FALSE(f.schreiben());
+        const QString text = EinzigeMeldung();
+        EXPECT_TRUE(text.startsWith("Open Error Write")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString(" : ") + f.datei)) << text.toStdString();
+        qputenv("KVX_DRIVE_C", laufwerkC);
+    }
+    QFile::remove(blockiert);
+
+    // A folder in the way of the file itself.
+    boxen.clear();
+    ASSERT_TRUE(QDir(platform::driveC()).mkdir("RESALT.TMP"));
+    Sensor("A", "400");
+    EXPECT_FALSE(ResetDatenSchreibenAlt());
+    const QString text = EinzigeMeldung();
+    EXPECT_TRUE(text.contains("Error Write")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" : RESALT.TMP")) << text.toStdString();
+}
+
+// Drive C fills up while the file is written: the writer reports it, and the reset file of
+// the previous connection is not replaced by a truncated one.
+TEST_F(ResetDateien, VollesLaufwerkWirdGemeldet)
+{
+    Sensor("A", "U400");
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    const QByteArray alt = Lesen("RESALT.TMP");
+    Reg.SE = 1234;
+
+    struct rlimit vorherLimit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorherLimit), 0);
+    struct rlimit klein = vorherLimit;
+    klein.rlim_cur = 16;
+    auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const bool ok = ResetDatenSchreibenAlt();
+    setrlimit(RLIMIT_FSIZE, &vorherLimit);
+    std::signal(SIGXFSZ, alterHandler);
+
+    EXPECT_FALSE(ok);
+    const QString text = EinzigeMeldung();
+    EXPECT_TRUE(text.contains("101")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" : RESALT.TMP")) << text.toStdString();
+    EXPECT_EQ(Lesen("RESALT.TMP"), alt);
+}
+
+TEST_F(ResetDateien, FamilieSUeberschreibtDieDateiDerFamilieA)
+{
+    Sensor("A", "U400");
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    Sensor("S", "200");
+    Reg.SE = 200;
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    Reg = SensorRegister{};
+    ASSERT_TRUE(ResetDatenLesenAlt());
+    EXPECT_EQ(TypDaten.SensorFamilie, "S");
+    EXPECT_EQ(TypDaten.SensorBereich, "200");
+    EXPECT_EQ(Reg.SE, 200);
+}
+
+TEST_F(ResetDateien, LoeschenTrifftNurDieDateiDerFamilie)
+{
+    Sensor("A", "400");
+    ASSERT_TRUE(ResetDatenSchreibenAlt());
+    Sensor("N", "400");
+    ASSERT_TRUE(ResetDatenSchreibenNeu());
+    ResetDateiLoeschen();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("RESNEU.TMP")));
+    EXPECT_TRUE(QFileInfo::exists(Pfad("RESALT.TMP")));
+    TypDaten.SensorFamilie = "S";
+    ResetDateiLoeschen();
+    EXPECT_FALSE(QFileInfo::exists(Pfad("RESALT.TMP")));
+}
+
+} // namespace

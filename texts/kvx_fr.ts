@@ -1,0 +1,1812 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="de">
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <location filename="../platform/HelpViewer.cpp" line="33"/>
+        <location filename="../platform/HelpViewer.cpp" line="128"/>
+        <source>Hilfe</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../platform/HelpViewer.cpp" line="166"/>
+        <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
+        <translation>Le fichier d´aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <location filename="../platform/HelpViewer.cpp" line="177"/>
+        <source>Die Hilfedatei %1 enthält kein Thema %2.</source>
+        <translation>Le fichier d´aide %1 ne contient pas de rubrique %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TexteSetzen</name>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="30"/>
+        <source>Ein</source>
+        <comment>sbMeEin</comment>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="31"/>
+        <source>Ein</source>
+        <comment>MTempEin</comment>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="32"/>
+        <source>Aus</source>
+        <comment>SbMeAus</comment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="33"/>
+        <source>Aus</source>
+        <comment>MTempAus</comment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="34"/>
+        <source>Datei</source>
+        <comment>M_DA</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="35"/>
+        <source>Datensatz öffnen</source>
+        <comment>MDopen</comment>
+        <translation>Ouvrir un jeu de données</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="36"/>
+        <source>Datensatz speichern</source>
+        <comment>MDstore</comment>
+        <translation>Enregistrer le jeu de données</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="37"/>
+        <source>Drucken</source>
+        <comment>Mdruck</comment>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="38"/>
+        <source>Drucker einrichten</source>
+        <comment>MdruckSetup</comment>
+        <translation>Configuration de l´imprimante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="39"/>
+        <source>Beenden</source>
+        <comment>Mende</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="40"/>
+        <source>Bearbeiten</source>
+        <comment>M_BE</comment>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="41"/>
+        <source>Rückgängig auf Anfangszustand</source>
+        <comment>Mrueck</comment>
+        <translation>Annuler jusqu´à l´état initial</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="42"/>
+        <source>Rückgängig; Letzter Befehl</source>
+        <comment>Mundo</comment>
+        <translation>Annuler; dernière commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="43"/>
+        <source>Sensor neu auslesen</source>
+        <comment>MBlesen</comment>
+        <translation>Lire à nouveau le DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="44"/>
+        <source>Sensor mit Interface verbinden</source>
+        <comment>Minterface</comment>
+        <translation>Relier le DUXO à l´interface</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="45"/>
+        <source>Sensor mit SPS verbinden</source>
+        <comment>Msps</comment>
+        <translation>Relier le DUXO à l´API</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="46"/>
+        <source>Keine Warnung beim Programmieren</source>
+        <comment>MStill</comment>
+        <translation>Aucun avertissement à la programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="47"/>
+        <source>Warnung beim Programmieren</source>
+        <comment>MWarnung</comment>
+        <translation>Avertissement à la programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="48"/>
+        <source>Optionen</source>
+        <comment>MOption</comment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="49"/>
+        <source>Autostart Aus</source>
+        <comment>MAutoStart</comment>
+        <translation>Démarrage auto Arrêt</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="50"/>
+        <source>Auswertung</source>
+        <comment>MMath</comment>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="51"/>
+        <source>Ansicht</source>
+        <comment>M_AN</comment>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="52"/>
+        <source>Tabelle</source>
+        <comment>Mtabelle</comment>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="53"/>
+        <source>Standard Bildschirm</source>
+        <comment>M480crt</comment>
+        <translation>Écran standard</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="54"/>
+        <source>Maximale Größe</source>
+        <comment>MmaxCRT</comment>
+        <translation>Taille maximale</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="55"/>
+        <source>Große Anzeige</source>
+        <comment>MBig</comment>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="56"/>
+        <source>Schaltausgang</source>
+        <comment>M_SA</comment>
+        <translation>Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="57"/>
+        <source>Schaltausgang</source>
+        <comment>MPWMAus</comment>
+        <translation>Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="58"/>
+        <source>Schaltausgang</source>
+        <comment>M_T49</comment>
+        <translation>Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="59"/>
+        <source>Anfang Schaltbereich</source>
+        <comment>ManSchalt</comment>
+        <translation>Début de la plage de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="60"/>
+        <source>Ende Schaltbereich</source>
+        <comment>MendSchalt</comment>
+        <translation>Fin de la plage de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="61"/>
+        <source>Hysterese</source>
+        <comment>MHyWert</comment>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="62"/>
+        <source>Hysterese</source>
+        <comment>MHySet</comment>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="63"/>
+        <source>Ausgangsfunktion</source>
+        <comment>MSaus</comment>
+        <translation>Fonction de sortie</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="64"/>
+        <source>Schließer</source>
+        <comment>Mschliesser</comment>
+        <translation>Contact à fermeture</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="65"/>
+        <source>Schließer</source>
+        <comment>M_ASS</comment>
+        <translation>Contact à fermeture</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="66"/>
+        <source>Öffner</source>
+        <comment>moeffner</comment>
+        <translation>Contact à ouverture</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="67"/>
+        <source>Öffner</source>
+        <comment>M_ASOE</comment>
+        <translation>Contact à ouverture</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="68"/>
+        <source>Einstellung</source>
+        <comment>MSein</comment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="69"/>
+        <source>Einstellung</source>
+        <comment>M_EI</comment>
+        <translation>Paramétrage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="70"/>
+        <source>Einstellung</source>
+        <comment>MAein</comment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="71"/>
+        <source>Einstellung</source>
+        <comment>MPein</comment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="72"/>
+        <source>Potentiometer</source>
+        <comment>MSpoti</comment>
+        <translation>Potentiomètre</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="73"/>
+        <source>Potentiometer</source>
+        <comment>MApoti</comment>
+        <translation>Potentiomètre</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="74"/>
+        <source>Potentiometer</source>
+        <comment>MPpoti</comment>
+        <translation>Potentiomètre</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="75"/>
+        <source>Programmierbar</source>
+        <comment>MSprog</comment>
+        <translation>Par programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="76"/>
+        <source>Programmierbar</source>
+        <comment>MPprog</comment>
+        <translation>Par programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="77"/>
+        <source>Ausgangszustand</source>
+        <comment>MSzustand</comment>
+        <translation>État de sortie</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="78"/>
+        <source>gespeichert</source>
+        <comment>Mlatched</comment>
+        <translation>mémorisé</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="79"/>
+        <source>nicht gespeichert</source>
+        <comment>MnotLatched</comment>
+        <translation>non mémorisé</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="80"/>
+        <source>Blindzone</source>
+        <comment>Mblind</comment>
+        <translation>Zone aveugle</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="81"/>
+        <source>Erfassungsbereich</source>
+        <comment>Merfass</comment>
+        <translation>Plage de détection</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="82"/>
+        <source>Mittelwert</source>
+        <comment>Mmittel</comment>
+        <translation>Valeur moyenne</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="83"/>
+        <source>Dämpfung</source>
+        <comment>Mdaempfung</comment>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="84"/>
+        <source>normal</source>
+        <comment>MHynormal</comment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="85"/>
+        <source>normal</source>
+        <comment>MFrqNormal</comment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="86"/>
+        <source>erweitert</source>
+        <comment>MHyErweitert</comment>
+        <translation>étendue</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="87"/>
+        <source>Temperaturkompensation</source>
+        <comment>MTemp</comment>
+        <translation>Compensation de température</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="88"/>
+        <source>Schaltfrequenz</source>
+        <comment>MFrq</comment>
+        <translation>Fréquence de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="89"/>
+        <source>schnell</source>
+        <comment>MFrqSchnell</comment>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="90"/>
+        <source>Funktionsmodus</source>
+        <comment>Mmode</comment>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="91"/>
+        <source>Sender/Empfänger</source>
+        <comment>MtxRx</comment>
+        <translation>Émetteur/Récepteur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="92"/>
+        <source>Nur Sender</source>
+        <comment>MTx</comment>
+        <translation>Émetteur seul</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="93"/>
+        <source>Nur Empfänger</source>
+        <comment>MRx</comment>
+        <translation>Récepteur seul</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="94"/>
+        <source>Sensor gesperrt</source>
+        <comment>Mlocked</comment>
+        <translation>DUXO bloqué</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="95"/>
+        <source>Füllstands Software</source>
+        <comment>Mfuell</comment>
+        <translation>Logiciel de niveau</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="96"/>
+        <source>Ausgangsfrequenz</source>
+        <comment>MFout</comment>
+        <translation>Output Frequency</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="97"/>
+        <source>niedrig</source>
+        <comment>MFoutLangsam</comment>
+        <translation>low</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="98"/>
+        <source>hoch</source>
+        <comment>MFoutSchnell</comment>
+        <translation>high</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="99"/>
+        <source>Multiplex</source>
+        <comment>mMultiplex</comment>
+        <translation>Multiplex</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="100"/>
+        <source>Analogausgang</source>
+        <comment>M_AA</comment>
+        <translation>Sortie analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="101"/>
+        <source>Anfang Analogwert</source>
+        <comment>ManAnalog</comment>
+        <translation>Début de la valeur analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="102"/>
+        <source>Ende Analogwert</source>
+        <comment>MendAnalog</comment>
+        <translation>Fin de la valeur analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="103"/>
+        <source>Kennlinie</source>
+        <comment>Mkenn</comment>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="104"/>
+        <source>Kennlinie</source>
+        <comment>MPkenn</comment>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="105"/>
+        <source>steigend</source>
+        <comment>Msteigend</comment>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="106"/>
+        <source>steigend</source>
+        <comment>MPsteigend</comment>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="107"/>
+        <source>fallend</source>
+        <comment>Mfallend</comment>
+        <translation>décroissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="108"/>
+        <source>fallend</source>
+        <comment>MPfallend</comment>
+        <translation>décroissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="109"/>
+        <source>programmierbar</source>
+        <comment>MAprog</comment>
+        <translation>par programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="110"/>
+        <source>Strombereich</source>
+        <comment>Mstrom</comment>
+        <translation>Plage de courant</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="111"/>
+        <source>0..20mA</source>
+        <comment>Mnull</comment>
+        <translation>0..20mA</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="112"/>
+        <source>4..20mA</source>
+        <comment>Mvier</comment>
+        <translation>4..20mA</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="113"/>
+        <source>PWM-Ausgang</source>
+        <comment>M_P_W</comment>
+        <translation>Sortie MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="114"/>
+        <source>Anfang PWM Wert</source>
+        <comment>MAnfPWM</comment>
+        <translation>Début de la valeur MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="115"/>
+        <source>Ende PWM Wert</source>
+        <comment>MEndPWM</comment>
+        <translation>Fin de la valeur MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="116"/>
+        <source>Min. PWM</source>
+        <comment>MMinPWM</comment>
+        <translation>MLI min.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="117"/>
+        <source>Max. PWM</source>
+        <comment>MMaxPWM</comment>
+        <translation>MLI max.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="118"/>
+        <source>Frequenz</source>
+        <comment>MPWMfrq</comment>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="119"/>
+        <source>min%</source>
+        <comment>MminPro</comment>
+        <translation>min %</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="120"/>
+        <source>max%</source>
+        <comment>MMaxPro</comment>
+        <translation>max %</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="121"/>
+        <source>PWM-Bereich</source>
+        <comment>MPWMBereich</comment>
+        <translation>Plage MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="122"/>
+        <source>Default</source>
+        <comment>MPWMdefault</comment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="123"/>
+        <source>User</source>
+        <comment>MPWMuser</comment>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="124"/>
+        <source>Potiabgleich</source>
+        <comment>pMPWMPoti</comment>
+        <translation>Calibrage des potentiomètres</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="125"/>
+        <source>Vollmeldung Smax</source>
+        <comment>M_Smax</comment>
+        <translation>Signal plein Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="126"/>
+        <source>Vollmeldung Smax</source>
+        <comment>M_Pmax</comment>
+        <translation>Signal plein Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="127"/>
+        <source>Leermeldung Smin</source>
+        <comment>M_Smin</comment>
+        <translation>Signal vide Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="128"/>
+        <source>Leermeldung Smin</source>
+        <comment>M_Pmin</comment>
+        <translation>Signal vide Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="129"/>
+        <source>Hysterese für Smax</source>
+        <comment>M_Hmax</comment>
+        <translation>Hystérésis pour Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="130"/>
+        <source>Hysterese für Smin</source>
+        <comment>M_Hmin</comment>
+        <translation>Hystérésis pour Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="131"/>
+        <source>Mittelwert Standard</source>
+        <comment>M_MStd</comment>
+        <translation>Valeur moyenne standard</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="132"/>
+        <source>Mittelwert Reduziert</source>
+        <comment>M_MRed</comment>
+        <translation>Valeur moyenne réduite</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="133"/>
+        <source>Wert</source>
+        <comment>M_RedWert</comment>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="134"/>
+        <source>Bereich</source>
+        <comment>M_RedBereich</comment>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="135"/>
+        <source>Lernfreigabe</source>
+        <comment>M_Par</comment>
+        <translation>Validation de l´apprentissage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="136"/>
+        <source>gesperrt</source>
+        <comment>M_Pdis</comment>
+        <translation>bloqué</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="137"/>
+        <source>Anzahl der Messungen</source>
+        <comment>M_Panz</comment>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="138"/>
+        <source>Ausgang Smin</source>
+        <comment>M_ASmin</comment>
+        <translation>Sortie Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="139"/>
+        <source>Hilfe</source>
+        <comment>M_HI</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="140"/>
+        <source>KELVARO</source>
+        <comment>Mhelp</comment>
+        <translation>KELVARO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="141"/>
+        <source>Kontakt zu Harnwick</source>
+        <comment>Mkontakt</comment>
+        <translation>Contact Harnwick</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="142"/>
+        <source>Info</source>
+        <comment>Minfo</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="145"/>
+        <source>Anfang Schaltbereich</source>
+        <comment>SAlabel</comment>
+        <translation>Début de la plage de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="146"/>
+        <source>Ende Schaltbereich</source>
+        <comment>SElabel</comment>
+        <translation>Fin de la plage de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="147"/>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="148"/>
+        <source>  Ausgangsfunktion  </source>
+        <comment>AusgangGroup</comment>
+        <translation>  Fonction de sortie  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="149"/>
+        <source>  Schließer</source>
+        <comment>AusgangGroup item 0</comment>
+        <translation>  Contact à fermeture</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="150"/>
+        <source>  Öffner</source>
+        <comment>AusgangGroup item 1</comment>
+        <translation>  Contact à ouverture</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="151"/>
+        <source>  Einstellung  </source>
+        <comment>EinstGroup</comment>
+        <translation>  Réglage  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="152"/>
+        <source>  Einstellung  </source>
+        <comment>AnalogEinGroup</comment>
+        <translation>  Réglage  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="153"/>
+        <source>  Einstellung  </source>
+        <comment>EinBox</comment>
+        <translation>  Réglage  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="154"/>
+        <source>  Potentiometer</source>
+        <comment>EinstGroup item 0</comment>
+        <translation>  Potentiomètre</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="155"/>
+        <source>  Potentiometer</source>
+        <comment>AnalogEinGroup item 0</comment>
+        <translation>  Potentiomètre</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="156"/>
+        <source>  Potentiometer</source>
+        <comment>PEinGroup item 0</comment>
+        <translation>  Potentiomètre</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="157"/>
+        <source>  Programmierbar</source>
+        <comment>EinstGroup item 1</comment>
+        <translation>  Par programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="158"/>
+        <source>  Ausgangszustand  </source>
+        <comment>ZustandGroup</comment>
+        <translation>  État de sortie  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="159"/>
+        <source>  gespeichert</source>
+        <comment>ZustandGroup item 0</comment>
+        <translation>  mémorisé</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="160"/>
+        <source>  nicht gespeichert</source>
+        <comment>ZustandGroup item 1</comment>
+        <translation>  non mémorisé</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="161"/>
+        <source>Blindzone</source>
+        <comment>BZlabel</comment>
+        <translation>Zone aveugle</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="162"/>
+        <source>Erfassungsbereich</source>
+        <comment>EBlabel</comment>
+        <translation>Plage de détection</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="163"/>
+        <source>Mittelwert</source>
+        <comment>MWlabel</comment>
+        <translation>Valeur moyenne</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="164"/>
+        <source>Mittelwert Reduziert</source>
+        <comment>MWRedLabel</comment>
+        <translation>Valeur moyenne réduite</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="165"/>
+        <source>Mittelwert Reduziert Bereich</source>
+        <comment>MWBerLabel</comment>
+        <translation>Plage de valeur moyenne réduite</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="166"/>
+        <source>Dämpfung</source>
+        <comment>VSlabel</comment>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="167"/>
+        <source>  Hysterese  </source>
+        <comment>HYEgroup</comment>
+        <translation>  Hystérésis  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="168"/>
+        <source>  normal</source>
+        <comment>HYEgroup item 0</comment>
+        <translation>  normal</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="169"/>
+        <source>  normal</source>
+        <comment>FRQGroup item 0</comment>
+        <translation>  normal</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="170"/>
+        <source>  erweitert</source>
+        <comment>HYEgroup item 1</comment>
+        <translation>  étendue</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="171"/>
+        <source>  Temperaturkompensation  </source>
+        <comment>TEMPgroup</comment>
+        <translation>  Compensation de température  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="172"/>
+        <source>  Ein</source>
+        <comment>TEMPgroup item 0</comment>
+        <translation>  Marche</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="173"/>
+        <source>  Aus</source>
+        <comment>TEMPgroup item 1</comment>
+        <translation>  Arrêt</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="174"/>
+        <source>  Schaltfrequenz  </source>
+        <comment>FRQGroup</comment>
+        <translation>  Fréquence de commutation  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="175"/>
+        <source>  schnell</source>
+        <comment>FRQGroup item 1</comment>
+        <translation>  rapide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="176"/>
+        <source> Ausgangsfrequenz </source>
+        <comment>FOutGroup</comment>
+        <translation> Output Frequency </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="177"/>
+        <source>  niedrig</source>
+        <comment>FOutGroup item 0</comment>
+        <translation>  low</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="178"/>
+        <source>  hoch</source>
+        <comment>FOutGroup item 1</comment>
+        <translation>  high</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="179"/>
+        <source>Anfang Analogwert</source>
+        <comment>AAlabel</comment>
+        <translation>Début de la valeur analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="180"/>
+        <source>Ende Analogwert</source>
+        <comment>AElabel</comment>
+        <translation>Fin de la valeur analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="181"/>
+        <source>  Kennlinie  </source>
+        <comment>KennGroup</comment>
+        <translation>  Caractéristique  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="182"/>
+        <source>  steigend</source>
+        <comment>KennGroup item 0</comment>
+        <translation>  croissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="183"/>
+        <source>  steigend</source>
+        <comment>PKennGroup item 0</comment>
+        <translation>  croissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="184"/>
+        <source>  fallend</source>
+        <comment>KennGroup item 1</comment>
+        <translation>  décroissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="185"/>
+        <source>  fallend</source>
+        <comment>PKennGroup item 1</comment>
+        <translation>  décroissante</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="186"/>
+        <source>  programmierbar</source>
+        <comment>AnalogEinGroup item 1</comment>
+        <translation>  par programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="187"/>
+        <source>  programmierbar</source>
+        <comment>PEinGroup item 1</comment>
+        <translation>  par programmation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="188"/>
+        <source>  Strombereich  </source>
+        <comment>StromGroup</comment>
+        <translation>  Plage de courant  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="189"/>
+        <source>  0..20mA</source>
+        <comment>StromGroup item 0</comment>
+        <translation>  0..20mA</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="190"/>
+        <source>  4..20mA</source>
+        <comment>StromGroup item 1</comment>
+        <translation>  4..20mA</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="191"/>
+        <source>  Schaltausgang  </source>
+        <comment>SchaltBox</comment>
+        <translation>  Sortie de commande  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="192"/>
+        <source>  Analogausgang  </source>
+        <comment>AnalogBox</comment>
+        <translation>  Sortie analogique  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="193"/>
+        <source>  PWM-Ausgang  </source>
+        <comment>PWMBox</comment>
+        <translation>  Sortie MLI  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="194"/>
+        <source>Min. PWM</source>
+        <comment>MinPlabel</comment>
+        <translation>MLI min.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="195"/>
+        <source>Max. PWM</source>
+        <comment>MaxPlabel</comment>
+        <translation>MLI max.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="196"/>
+        <source>Anfang PWM Wert</source>
+        <comment>anfPlabel</comment>
+        <translation>Début de la valeur MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="197"/>
+        <source>Ende PWM Wert</source>
+        <comment>endPlabel</comment>
+        <translation>Fin de la valeur MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="198"/>
+        <source>Frequenz</source>
+        <comment>frqPlabel</comment>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="199"/>
+        <source>min%</source>
+        <comment>minProLabel</comment>
+        <translation>min %</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="200"/>
+        <source>max%</source>
+        <comment>maxProLabel</comment>
+        <translation>max %</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="201"/>
+        <source>Kennlinie</source>
+        <comment>PKennGroup</comment>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="202"/>
+        <source>Einstellung</source>
+        <comment>PEinGroup</comment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="203"/>
+        <source>PWM-Bereich</source>
+        <comment>pBereichGroup</comment>
+        <translation>Plage MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="204"/>
+        <source>  Default</source>
+        <comment>pBereichGroup item 0</comment>
+        <translation>  Par défaut</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="205"/>
+        <source>  User</source>
+        <comment>pBereichGroup item 1</comment>
+        <translation>  Utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="206"/>
+        <source>Hysterese für Smin</source>
+        <comment>HY2label</comment>
+        <translation>Hystérésis pour Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="207"/>
+        <source> Lernfreigabe </source>
+        <comment>TeachGroupe</comment>
+        <translation> Validation de l´apprentissage </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="208"/>
+        <source>  Leer Smin</source>
+        <comment>TeachGroupe item 0</comment>
+        <translation>  Vide Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="209"/>
+        <source>  Voll Smax</source>
+        <comment>TeachGroupe item 1</comment>
+        <translation>  Plein Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="210"/>
+        <source>  gesperrt</source>
+        <comment>TeachGroupe item 2</comment>
+        <translation>  bloqué</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="213"/>
+        <source>Interface an COM1</source>
+        <comment>kCOM1</comment>
+        <translation>Interface sur COM1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="214"/>
+        <source>Interface an COM2</source>
+        <comment>kCom2</comment>
+        <translation>Interface sur COM2</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="215"/>
+        <source>Kein Interface angeschlossen.</source>
+        <comment>kDemo</comment>
+        <translation>Pas d´interface raccordée.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="216"/>
+        <source>Automatische Erkennung</source>
+        <comment>kAuto</comment>
+        <translation>Détection automatique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="217"/>
+        <source>Varno 2</source>
+        <comment>DemoWahl tab 0</comment>
+        <translation>Série Varno 2</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="218"/>
+        <source>Varno 3</source>
+        <comment>DemoWahl tab 1</comment>
+        <translation>Série Varno 3</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="219"/>
+        <source>Varno M18</source>
+        <comment>DemoWahl tab 2</comment>
+        <translation>Série Varno M18</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="220"/>
+        <source> 6 .. 30cm  / Schaltausgang</source>
+        <comment>DL7400</comment>
+        <translation> 6 à 30 cm  / Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="221"/>
+        <source>20 .. 130cm / Schaltausgang</source>
+        <comment>DL7200</comment>
+        <translation>20 à 130 cm / Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="222"/>
+        <source>40 .. 300cm / Schaltausgang</source>
+        <comment>DL7120</comment>
+        <translation>40 à 300 cm / Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="223"/>
+        <source>60 .. 600cm / Schaltausgang</source>
+        <comment>DL780</comment>
+        <translation>60 à 600 cm / Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="224"/>
+        <source> 6 .. 30cm  / Schalt- und Analogausgang</source>
+        <comment>DL8400</comment>
+        <translation> 6 à 30 cm  / Sortie de commande et analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="225"/>
+        <source>20 .. 130cm / Schalt- und Analogausgang</source>
+        <comment>DL8200</comment>
+        <translation>20 à 130 cm / Sortie de commande et analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="226"/>
+        <source>40 .. 300cm / Schalt- und Analogausgang</source>
+        <comment>DL8120</comment>
+        <translation>40 à 300 cm / Sortie de commande et analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="227"/>
+        <source>60 .. 600cm / Schalt- und Analogausgang</source>
+        <comment>DL880</comment>
+        <translation>60 à 600 cm / Sortie de commande et analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="228"/>
+        <source> 1 .. 10 m  / Schalt- und Analogausgang</source>
+        <comment>DL860</comment>
+        <translation> 1 à 10 m  / Sortie de commande et analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="229"/>
+        <source> 5 .. 30cm  / Schaltausgang</source>
+        <comment>DK400S</comment>
+        <translation> 5 à 30 cm  / Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="230"/>
+        <source>15 .. 100cm / Schaltausgang</source>
+        <comment>DK200S</comment>
+        <translation>15 à 100 cm / Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="231"/>
+        <source> 5 .. 30cm  / Analogausgang</source>
+        <comment>DK400A</comment>
+        <translation> 5 à 30 cm  / Sortie analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="232"/>
+        <source>15 .. 100cm / Analogausgang</source>
+        <comment>DK200A</comment>
+        <translation>15 à 100 cm / Sortie analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="233"/>
+        <source> 5 .. 30cm  / Frequenzausgang</source>
+        <comment>DK400F</comment>
+        <translation> 5 à 30 cm  / Sortie fréquence</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="234"/>
+        <source>15 .. 100cm / Frequenzausgang</source>
+        <comment>DK200F</comment>
+        <translation>15 à 100 cm / Sortie fréquence</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="235"/>
+        <source> 5 .. 30cm / PWM-Ausgang</source>
+        <comment>DK400P</comment>
+        <translation> 5 à 30 cm / Sortie MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="236"/>
+        <source>15 .. 100cm / PWM-Ausgang</source>
+        <comment>DK200P</comment>
+        <translation>15 à 100 cm / Sortie MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="239"/>
+        <source>Messen Ein</source>
+        <comment>sbMeEin hint</comment>
+        <translation>Mesure Marche</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="240"/>
+        <source>Messen Aus</source>
+        <comment>SbMeAus hint</comment>
+        <translation>Mesure Arrêt</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="241"/>
+        <source>Datei mit Sensor Daten öffnen</source>
+        <comment>sbOpen hint</comment>
+        <translation>Ouvrir le fichier avec les données DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="242"/>
+        <source>Datei mit Sensor Daten speichern</source>
+        <comment>sbSave hint</comment>
+        <translation>Enregistrer le fichier avec les données DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="243"/>
+        <source>Sensor Daten ausdrucken</source>
+        <comment>sbPrint hint</comment>
+        <translation>Imprimer les données DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="244"/>
+        <source>Sensor neu auslesen</source>
+        <comment>sbIn hint</comment>
+        <translation>Lire à nouveau le DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="245"/>
+        <source>Aktuelle Werte des Sensors anzeigen</source>
+        <comment>sbTab hint</comment>
+        <translation>Afficher les valeurs actuelles du DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="246"/>
+        <source>Sensor mit der SPS verbinden</source>
+        <comment>sbSPS hint</comment>
+        <translation>Relier le DUXO à l´API</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="247"/>
+        <source>Sensor mit dem Interface verbinden</source>
+        <comment>sbInter hint</comment>
+        <translation>Relier le DUXO à l´interface</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="248"/>
+        <source>Helptexte anzeigen</source>
+        <comment>sbHelp hint</comment>
+        <translation>Afficher l´aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="249"/>
+        <source>Zum Einstellen des Anfang des Schaltbereich ziehen sie das Symbol auf einen neuen Wert</source>
+        <comment>saLI hint</comment>
+        <translation>Pour régler le début de la plage de commutation, faites glisser le symbole sur une nouvelle valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="250"/>
+        <source>Zum Einstellen des Anfang des Schaltbereich ziehen sie das Symbol auf einen neuen Wert</source>
+        <comment>saAnf hint</comment>
+        <translation>Pour régler le début de la plage de commutation, faites glisser le symbole sur une nouvelle valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="251"/>
+        <source>Zum Einstellen des Ende des Schaltbereichs ziehen sie das Symbol auf einen neuen Wert</source>
+        <comment>seLI hint</comment>
+        <translation>Pour régler la fin de la plage de commutation, faites glisser le symbole sur une nouvelle valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="252"/>
+        <source>Zum Einstellen des Ende des Schaltbereichs ziehen sie das Symbol auf einen neuen Wert</source>
+        <comment>seAnf hint</comment>
+        <translation>Pour régler la fin de la plage de commutation, faites glisser le symbole sur une nouvelle valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="253"/>
+        <source>Zum Einstellen des Anfang des Analogbereich ziehen sie das Symbol auf einen neuen Wert</source>
+        <comment>aaLi hint</comment>
+        <translation>Pour régler le début de la plage analogique, faites glisser le symbole sur une nouvelle valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="254"/>
+        <source>Zum Einstellen des Ende des Analogbereichs ziehen sie das Symbol auf einen neuen Wert</source>
+        <comment>aeLi hint</comment>
+        <translation>Pour régler la fin de la plage analogique, faites glisser le symbole sur une nouvelle valeur</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="255"/>
+        <source>Anfang Schaltbereich ; Einstellung in der Ebene SCHALTAUSGANG</source>
+        <comment>SAFeld hint</comment>
+        <translation>Début de la plage de commutation ; réglage dans la page SORTIE DE COMMANDE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="256"/>
+        <source>Ende Schaltbereich ; Einstellung in der Ebene SCHALTAUSGANG</source>
+        <comment>SEFeld hint</comment>
+        <translation>Fin de la plage de commutation ; réglage dans la page SORTIE DE COMMANDE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="257"/>
+        <source>Anfang Analogbereich ; Einstellung in der Ebene ANALOGAUSGANG</source>
+        <comment>AAfeld hint</comment>
+        <translation>Début de la plage analogique ; réglage dans la page SORTIE ANALOGIQUE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="258"/>
+        <source>Ende Analogbereich ; Einstellung in der Ebene ANALOGAUSGANG</source>
+        <comment>AEfeld hint</comment>
+        <translation>Fin de la plage analogique ; réglage dans la page SORTIE ANALOGIQUE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="259"/>
+        <source>Entfernung als Strom- bzw. Spannungswert</source>
+        <comment>anaFeld hint</comment>
+        <translation>Distance en valeur de courant ou de tension</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="260"/>
+        <source>Blindzone ; Einstellung in der Ebene EINSTELLUNGEN</source>
+        <comment>NBmarke hint</comment>
+        <translation>Zone aveugle ; réglage dans la page PARAMÉTRAGE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="261"/>
+        <source>Blindzone ; Einstellung in der Ebene EINSTELLUNGEN</source>
+        <comment>NBfeld hint</comment>
+        <translation>Zone aveugle ; réglage dans la page PARAMÉTRAGE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="262"/>
+        <source>Erfassungsbereich : Einstellung in der Ebene EINSTELLUNGEN</source>
+        <comment>EBmarke hint</comment>
+        <translation>Plage de détection : réglage dans la page PARAMÉTRAGE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="263"/>
+        <source>Erfassungsbereich : Einstellung in der Ebene EINSTELLUNGEN</source>
+        <comment>EBFeld hint</comment>
+        <translation>Plage de détection : réglage dans la page PARAMÉTRAGE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="264"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>VSedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="265"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>EBedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="266"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>MWedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="267"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>BZedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="268"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>SAedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="269"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>SEedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="270"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>HYedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="271"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>AAedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="272"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>AEedit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="273"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>MWRedEdit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="274"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>MWBerEdit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="275"/>
+        <source>Geben Sie einen neuen Wert ein und drücken Sie die EINGABE Taste</source>
+        <comment>HY2edit hint</comment>
+        <translation>Entrer une nouvelle valeur et appuyer sur la touche ENTREE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="276"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>SAlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="277"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>SElabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="278"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>HYlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="279"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>BZlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="280"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>EBlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="281"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>MWlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="282"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>VSlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="283"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>AAlabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="284"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>AElabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="285"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>MWRedLabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="286"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>MWBerLabel hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="287"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>HY2label hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="288"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>AusgangGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="289"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>EinstGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="290"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>ZustandGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="291"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>HYEgroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="292"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>TEMPgroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="293"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>FRQGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="294"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>KennGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="295"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>AnalogEinGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="296"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>StromGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="297"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>FOutGroup hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="298"/>
+        <source>Drücken Sie die Rechte Maustaste für Hilfe</source>
+        <comment>TeachGroupe hint</comment>
+        <translation>Appuyer sur le bouton droit de la souris pour l´Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="301"/>
+        <source>Hilfe</source>
+        <comment>SchaltHilfe</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="302"/>
+        <source>Hilfe</source>
+        <comment>EinHilfe</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="303"/>
+        <source>Hilfe</source>
+        <comment>AnalogHilfe</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="304"/>
+        <source>Anfang Schaltbereich</source>
+        <comment>SApopup</comment>
+        <translation>Début de la plage de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="305"/>
+        <source>Ende Schaltbereich</source>
+        <comment>SEpopup</comment>
+        <translation>Fin de la plage de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="306"/>
+        <source>Hysterese</source>
+        <comment>HYpopup</comment>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="307"/>
+        <source>Hysterese</source>
+        <comment>HYErwPopup</comment>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="308"/>
+        <source>Ausgangsfunktion</source>
+        <comment>Auspopup</comment>
+        <translation>Fonction de sortie</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="309"/>
+        <source>Einstellung</source>
+        <comment>SchaltEinPopup</comment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="310"/>
+        <source>Einstellung</source>
+        <comment>AEinpopup</comment>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="311"/>
+        <source>Ausgangszustand</source>
+        <comment>AusZuPopUp</comment>
+        <translation>État de sortie</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="312"/>
+        <source>Anfang Analogwert</source>
+        <comment>AApopup</comment>
+        <translation>Début de la valeur analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="313"/>
+        <source>Ende Analogwert</source>
+        <comment>AEpopup</comment>
+        <translation>Fin de la valeur analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="314"/>
+        <source>Kennlinie</source>
+        <comment>kennPopup</comment>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="315"/>
+        <source>Strombereich</source>
+        <comment>StromPopup</comment>
+        <translation>Plage de courant</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="316"/>
+        <source>Hysterese für Smin</source>
+        <comment>HYminPopUp</comment>
+        <translation>Hystérésis pour Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="317"/>
+        <source>Lernfreigabe</source>
+        <comment>TeachPopUp</comment>
+        <translation>Validation de l´apprentissage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="318"/>
+        <source>Mittelwert Reduziert</source>
+        <comment>MWRedPopup</comment>
+        <translation>Valeur moyenne réduite</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="319"/>
+        <source>Bereich</source>
+        <comment>MWBerPopup</comment>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="320"/>
+        <source>Blindzone</source>
+        <comment>BZpopup</comment>
+        <translation>Zone aveugle</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="321"/>
+        <source>Erfassungsbereich</source>
+        <comment>EBpopup</comment>
+        <translation>Plage de détection</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="322"/>
+        <source>Mittelwert</source>
+        <comment>MWpopup</comment>
+        <translation>Valeur moyenne</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="323"/>
+        <source>Dämpfung</source>
+        <comment>VSpopup</comment>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="324"/>
+        <source>Temperaturkompensation</source>
+        <comment>TempPopup</comment>
+        <translation>Compensation de température</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="325"/>
+        <source>Schaltfrequenz</source>
+        <comment>FrqPopup</comment>
+        <translation>Fréquence de commutation</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="326"/>
+        <source>Ausgangsfrequenz</source>
+        <comment>AusFrqPopUp</comment>
+        <translation>Output Frequency</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="329"/>
+        <source>Potentiometer Einstellfehler</source>
+        <comment>fFehlermeldung</comment>
+        <translation>Potentiomètre Erreurs de réglage</translation>
+    </message>
+</context>
+<context>
+    <name>Verbindungsstatus</name>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="339"/>
+        <source>Prüfsummefehler</source>
+        <translation>Erreur de total de contrôle</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="340"/>
+        <source>Kommunikationsfehler PC-KELVARO</source>
+        <translation>Erreur de communication PC-KELVARO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="341"/>
+        <source>Falscher Typ oder kein Sensor vorhanden</source>
+        <translation>Type erroné ou absence de DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="342"/>
+        <source>Sensor fehlt</source>
+        <translation>DUXO introuvable</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="343"/>
+        <source>Sensor und Interface synchronisieren</source>
+        <translation>Synchroniser le DUXO et l´interface</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TKVXFORM</name>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="345"/>
+        <source>Sie haben die Funktion &quot;Programm beenden&quot; gewählt.<byte value="xd"/>Wollen Sie KELVARO wirklich beenden ?</source>
+        <translation>Vous avez sélectionné la fonction &quot;Quitter le programme&quot;.<byte value="xd"/>Etes-vous sûr de vouloir quitter KELVARO ?</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="348"/>
+        <source>Kommunikation Sensor - Interface ausgeschaltet.<byte value="xd"/>Einschalten über Taste [EIN] in der Menüleiste.<byte value="xd"/>Programmierung des Sensor ist möglich.</source>
+        <translation>Communication DUXO - Interface éteinte.<byte value="xd"/>Démarrer avec le bouton [Marche] dans le menu.<byte value="xd"/>Programmation du DUXO possible.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxTexte.cpp" line="350"/>
+        <source> ----   Messen Aus   ---- </source>
+        <translation> ----   Mesure Arrêt   ---- </translation>
+    </message>
+</context>
+</TS>
