@@ -102,11 +102,17 @@ QString helpHtmlName(const QString& file)
 
 QString findHelpFile(const QString& file)
 {
-    const QString name = helpHtmlName(file);
-    for (const QString& dir : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
-        const QString path = findCaseBlind(dir, name);
-        if (QFileInfo(path).isFile())
-            return path;
+    // The installer puts the help file under the edition's own name (kvxde.hlp); a build
+    // tree has it as kvxde.html beside the program.
+    QString own = file;
+    own.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    own = QFileInfo(own).fileName();
+    for (const QString& name : {own, helpHtmlName(file)}) {
+        for (const QString& dir : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
+            const QString path = findCaseBlind(dir, name);
+            if (QFileInfo(path).isFile())
+                return path;
+        }
     }
     return {};
 }
@@ -140,13 +146,13 @@ bool HelpViewer::showTopic(const QString& path, int context)
     if (m_browser->source().adjusted(QUrl::RemoveFragment) == file)
         m_browser->reload();
     else
-        m_browser->setSource(file);
+        m_browser->setSource(file, QTextDocument::HtmlResource); // kvxde.hlp is HTML too
     const QString anchor = helpAnchor(context);
     const bool found = hasAnchor(m_browser->document(), anchor);
     QUrl topic = file;
     if (found)
         topic.setFragment(anchor);
-    m_browser->setSource(topic);
+    m_browser->setSource(topic, QTextDocument::HtmlResource);
     return found;
 }
 

@@ -107,6 +107,22 @@ TEST(HelpViewer, OpensTheTopicOfTheContextNumber)
     viewer->hide();
 }
 
+TEST(HelpViewer, OpensTheFileTheInstallerLaidOutUnderItsOwnName)
+{
+    // The installer copies the help file as kvxen.hlp into the program's folder.
+    HilfeSchreiben("kvxinst.hlp");
+    Meldungen meldungen;
+    EXPECT_EQ(QFileInfo(findHelpFile("KVXINST.HLP")).fileName(), "kvxinst.hlp");
+    showHelp("KVXINST.HLP", 1500);
+    HelpViewer* viewer = helpViewer();
+    ASSERT_NE(viewer, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer->windowTitle(), "Test Hilfe");
+    EXPECT_EQ(viewer->browser()->source().fragment(), "1500");
+    EXPECT_TRUE(meldungen.liste.isEmpty());
+    viewer->hide();
+}
+
 TEST(HelpViewer, ReportsAMissingFileAndOpensNothing)
 {
     Meldungen meldungen;

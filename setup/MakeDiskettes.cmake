@@ -1,0 +1,67 @@
+# Lays out the distribution folder OUT: each ENTRIES item "source=diskette name" becomes
+# that file in the SZDD format (mscompress, checked by expanding it again with msexpand),
+# and the installer SETUP goes beside them.
+# Nothing is laid out while anything is missing; the folder is then removed, so no stale
+# or partial distribution is left to ship.
+string(REPLACE "|" ";" missing "${MISSING}")
+string(REPLACE "|" ";" entries "${ENTRIES}")
+
+set(files "")
+foreach(entry IN LISTS entries)
+  string(FIND "${entry}" "=" eq REVERSE)
+  string(SUBSTRING "${entry}" 0 ${eq} src)
+  math(EXPR after "${eq} + 1")
+  string(SUBSTRING "${entry}" ${after} -1 name)
+  if(NOT EXISTS "${src}")
+    list(APPEND missing "${name}: ${src} does not exist")
+  else()
+    list(APPEND files "${src}=${name}")
+  endif()
+endforeach()
+if(NOT EXISTS "${SETUP}")
+  list(APPEND missing "zbsetup: ${SETUP} does not exist")
+endif()
+
+if(missing)
+  file(REMOVE_RECURSE "${OUT}")
+  list(JOIN missing "\n  " text)
+  message(FATAL_ERROR "diskettes: the distribution folder cannot be laid out; missing:\n  ${text}")
+endif()
+
+set(stage "${OUT}.new")
+file(REMOVE_RECURSE "${stage}")
+file(MAKE_DIRECTORY "${stage}/work")
+foreach(entry IN LISTS files)
+  string(FIND "${entry}" "=" eq REVERSE)
+  string(SUBSTRING "${entry}" 0 ${eq} src)
+  math(EXPR after "${eq} + 1")
+  string(SUBSTRING "${entry}" ${after} -1 name)
+  # mscompress appends "_" to the name it is given: "kvxde.ex" gives "kvxde.ex_".
+  string(REGEX REPLACE "_$" "" base "${name}")
+  file(COPY_FILE "${src}" "${stage}/work/${base}")
+  execute_process(COMMAND "${MSCOMPRESS}" "${base}" WORKING_DIRECTORY "${stage}/work" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT EXISTS "${stage}/work/${base}_")
+    file(REMOVE_RECURSE "${stage}" "${OUT}")
+    message(FATAL_ERROR "diskettes: mscompress failed on ${src} (${rc})")
+  endif()
+  # mscompress mangles very small files; a diskette file must give back its source.
+  execute_process(COMMAND "${MSEXPAND}" INPUT_FILE "${stage}/work/${base}_" OUTPUT_FILE "${stage}/work/check"
+                  RESULT_VARIABLE rc)
+  file(SHA256 "${src}" want)
+  set(got "")
+  if(EXISTS "${stage}/work/check")
+    file(SHA256 "${stage}/work/check" got)
+  endif()
+  if(NOT rc EQUAL 0 OR NOT got STREQUAL want)
+    file(REMOVE_RECURSE "${stage}" "${OUT}")
+    message(FATAL_ERROR "diskettes: ${name} does not expand back to ${src}")
+  endif()
+  file(RENAME "${stage}/work/${base}_" "${stage}/${name}")
+  file(REMOVE "${stage}/work/${base}" "${stage}/work/check")
+endforeach()
+file(REMOVE_RECURSE "${stage}/work")
+file(COPY "${SETUP}" DESTINATION "${stage}")
+
+file(REMOVE_RECURSE "${OUT}")
+file(RENAME "${stage}" "${OUT}")
+message(STATUS "diskettes: ${OUT}")

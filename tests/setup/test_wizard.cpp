@@ -1,0 +1,398 @@
+// The installer's wizard: its page flow, the texts of every page in the seven languages,
+// the target-folder rule of page 3 and the folder browser.
+#include "SetupFixture.h"
+
+#include <QTest>
+
+using namespace setuptest;
+using zbsetup::SeitenNr;
+using zbsetup::SprachNr;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct Language {
+    const char* name;
+    const char* item;
+    const char* back;
+    const char* next;
+    const char* exit;
+    const char* title; // on the pages
+    const char* clickTitle;
+    const char* clickNext;
+};
+
+const Language kLanguages[7] = {
+    {"German", "    Deutsch", "<  Zurück", "Weiter  >", "Abbruch", "  KELVARO für Windows ", " KELVARO für Windows ",
+     "Weiter  >"},
+    {"English", "    English", "<  Back", "Next  >", "Exit", "  KELVARO for Windows ", " KELVARO for Windows ",
+     "Next  >"},
+    {"French", "    Français", "<  Précédent", "Continuer  >", "Rupture", "  KELVARO pour Windows ",
+     "  KELVARO pour Windows ", "Continuer  >"},
+    {"Italian", "    Italiano", "<  Indietro", "Avanti  >", "Annulla", "  KELVARO per Windows ",
+     "  KELVARO per Windows ", "Avanti  >"},
+    {"Spanish", "    Español", "<  Volver", "Siguiente  >", "Cancelar", "  KELVARO para Windows ",
+     "  KELVARO para Windows ", "Siguiente  >"},
+    {"Portuguese", "    Portugies", "<  Voltar", "Avançar >", "Cancelar", "  KELVARO para Windows ",
+     "  KELVARO para Windows ", "Avançar  >"},
+    {"Dutch", "    Niederlande", "<  Terug", "Verder  >", "Afbreken", "  KELVARO voor Windows ",
+     "  KELVARO voor Windows  ", "Verder  >"},
+};
+
+class Wizard : public SetupTest {};
+
+TEST_F(Wizard, PageOneIsGermanWithTheSevenLanguages)
+{
+    EXPECT_EQ(SeitenNr, 1);
+    EXPECT_EQ(form->size(), QSize(500, 600));
+    EXPECT_EQ(form->InstPanel->geometry(), QRect(75, 200, 350, 350));
+    EXPECT_EQ(form->SprachWahl->geometry(), QRect(10, 80, 328, 190));
+    EXPECT_EQ(form->knBack->geometry(), QRect(20, 314, 100, 25));
+    EXPECT_EQ(form->knWeiter->geometry(), QRect(130, 314, 100, 25));
+    EXPECT_EQ(form->knExit->geometry(), QRect(240, 314, 100, 25));
+    EXPECT_FALSE(form->knBack->isEnabled());
+    EXPECT_TRUE(form->SprachWahl->isVisible());
+    EXPECT_FALSE(form->VerzBox->isVisible());
+    EXPECT_FALSE(form->hinweis->isVisible());
+    EXPECT_FALSE(form->NaEdit->isVisible());
+    EXPECT_EQ(form->SprachWahl->title(), U("  Installation  "));
+    EXPECT_EQ(form->SprachWahl->itemIndex(), 0);
+    ASSERT_EQ(form->SprachWahl->count(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(form->SprachWahl->items().at(i), U(kLanguages[i].item)) << kLanguages[i].name;
+    EXPECT_EQ(form->InstTitel->text(), U("  KELVARO für Windows V2.32p"));
+    EXPECT_EQ(form->knBack->text(), U("<  Zurück"));
+    EXPECT_EQ(form->knWeiter->text(), U("Weiter  >"));
+    EXPECT_EQ(form->knExit->text(), U("Abbruch"));
+    EXPECT_EQ(zbsetup::QuellVerzeichnis, QDir::currentPath());
+}
+
+TEST_F(Wizard, LanguageClickSwitchesButtonsAndTitle)
+{
+    for (int i = 6; i >= 0; --i) {
+        const Language& l = kLanguages[i];
+        form->SprachWahl->button(i)->click();
+        EXPECT_EQ(form->knBack->text(), U(l.back)) << l.name;
+        EXPECT_EQ(form->knWeiter->text(), U(l.clickNext)) << l.name;
+        EXPECT_EQ(form->knExit->text(), U(l.exit)) << l.name;
+        EXPECT_EQ(form->InstTitel->text(), U(l.clickTitle) + U("V2.32p")) << l.name;
+        EXPECT_EQ(SeitenNr, 1) << l.name;
+    }
+}
+
+struct PageTwo {
+    const char* caption;
+    const char* hint;
+};
+
+const PageTwo kPageTwo[7] = {
+    {"  Zielverzeichnis  ", "Klicken Sie auf Weiter zur Installation in diesem Verzeichnis, oder wählen Sie ein "
+                            "anderes Verzeichnis. Abbruch beendet die Installation."},
+    {"  Installation Directory  ", "Click on Next for installation in the selected directory, or select another "
+                                   "directory. Use Exit in order to cancel the installation."},
+    {"  Directoire souhaité  ", "Choisissez Continuer afin d´installer dans ce directoire, ou choisissez un autre "
+                                "directoire. Rupture termine l´installation."},
+    {"  Directory di installazione  ", "Premere Avanti per installare in questa directory, oppure scegliere un´ "
+                                       "altra directory. Annulla termina l´installazione."},
+    {"  Directorio de destino  ", "Oprimir la tecla Siguiente para instalar en este directorio, o elija otro "
+                                  "directorio. Cancelar para terminar la instalación."},
+    {"  Diretório de destino  ", "Click em avançar p/ instalação neste diretório,  ou escolha outro diretório. A "
+                                 "interrupuçào cancela a instalação."},
+    {"  Doel directory ", "Klikt u op verder om te installeren in deze directory, of kiest u een andere directory. "
+                          "Afbreken beëindigt de installatie."},
+};
+
+TEST_F(Wizard, PageTwoSpeaksTheChosenLanguage)
+{
+    for (int i = 0; i < 7; ++i) {
+        const Language& l = kLanguages[i];
+        form->SprachWahl->button(i)->click();
+        form->knWeiter->click();
+        EXPECT_EQ(SeitenNr, 2) << l.name;
+        EXPECT_EQ(SprachNr, i) << l.name;
+        EXPECT_TRUE(form->knBack->isEnabled()) << l.name;
+        EXPECT_FALSE(form->SprachWahl->isVisible()) << l.name;
+        EXPECT_TRUE(form->VerzWahl->isVisible()) << l.name;
+        EXPECT_FALSE(form->Ziellabel->isVisible()) << l.name;
+        EXPECT_EQ(form->knBack->text(), U(l.back)) << l.name;
+        EXPECT_EQ(form->knWeiter->text(), U(l.next)) << l.name;
+        EXPECT_EQ(form->knExit->text(), U(l.exit)) << l.name;
+        EXPECT_EQ(form->InstTitel->text(), U(l.title) + U("V2.32p")) << l.name;
+        EXPECT_EQ(form->VerzBox->title(), U(kPageTwo[i].caption)) << l.name;
+        EXPECT_EQ(form->hinweis->text(), U(kPageTwo[i].hint)) << l.name;
+        EXPECT_EQ(form->VerzBox->geometry(), QRect(10, 220, 328, 60)) << l.name;
+        EXPECT_EQ(form->hinweis->geometry(), QRect(10, 60, 328, 100)) << l.name;
+        form->knBack->click();
+        EXPECT_EQ(SeitenNr, 1) << l.name;
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Wizard, BackToPageOneIsGermanButKeepsTheChosenItem)
+{
+    form->SprachWahl->button(3)->click();
+    form->knWeiter->click();
+    form->knBack->click();
+    EXPECT_EQ(SeitenNr, 1);
+    EXPECT_EQ(form->SprachWahl->itemIndex(), 3);
+    EXPECT_TRUE(form->SprachWahl->button(3)->isChecked());
+    EXPECT_EQ(form->knBack->text(), U("<  Zurück"));
+    EXPECT_EQ(form->knWeiter->text(), U("Weiter  >"));
+    EXPECT_EQ(form->knExit->text(), U("Abbruch"));
+    EXPECT_EQ(form->InstTitel->text(), U("  KELVARO für Windows V2.32p"));
+    EXPECT_FALSE(form->knBack->isEnabled());
+    EXPECT_FALSE(form->VerzBox->isVisible());
+    form->knWeiter->click();
+    EXPECT_EQ(form->knWeiter->text(), U("Avanti  >"));
+}
+
+const char* const kTooLong[7] = {
+    "Verzeichnisname zu lang.\rEr wird auf 8 Zeichen abgeschnitten.",
+    "Directory name is too long.\rIt will be cut to 8 characters.",
+    "Nom de directoire trop long.\rIl sera coupé à huit lettres.",
+    "Nome troppo lungo.\rVerra troncato a 8 caratteri.",
+    "Nombre del directorio muy largo.\rSe cortará a 8 caracteres.",
+    "Se o nome for longo ele\rserá reduzido para 8 caracteres.",
+    "Bestandsnaam te lang.\rDeze wordt tot 8 Tekens gereduceerd.",
+};
+
+const char* const kPageThreeHint[7] = {
+    "KELVARO für Windows wird in das gewählte Verzeichnis installiert. Drücken Sie Weiter für die Installation "
+    "oder Zurück um ein anderes Verzeichnis zu wählen.",
+    "KELVARO for Windows will be installed in the selected directory. Press Next for installation or Back for "
+    "selecting another directory.",
+    "KELVARO pour Windows sera installé dans le directoire choisi. Choisissez Continuer afin d´installer ou "
+    "Précédent pour choisir un autre directoire.",
+    "KELVARO verrà installato nella directory prescelta. Premere Avanti per installare od indietro per scegliere "
+    "un´altra directory.",
+    "KELVARO para Windows se instalará en el directorio elegido.Presionar Siguiente para instalar o Volver para "
+    "elegir otro directorio.",
+    "KELVARO para Windows será instalado no diretório escolhido.Click em avançar para instalação, ou Voltar para "
+    "escolher outro diretório.",
+    "KELVARO voor Windows wordt in de gekozen directorygeïnstalleerd. Drukt u op Verder voor de installatie of te "
+    "Terug om een andere Directory te kiezen.",
+};
+
+TEST_F(Wizard, LongLastFolderNameIsCutWithTheLanguagesMessage)
+{
+    const QString home = QDir::homePath();
+    for (int i = 0; i < 7; ++i) {
+        boxes.shown.clear();
+        form->SprachWahl->button(i)->click();
+        form->knWeiter->click();
+        form->VerzWahl->setText(home + U("/TOOLS/KONFIGURATION"));
+        form->knWeiter->click();
+        EXPECT_EQ(SeitenNr, 3) << kLanguages[i].name;
+        EXPECT_EQ(zbsetup::ZielVerzeichnis, home + U("/TOOLS/KONFIGUR")) << kLanguages[i].name;
+        EXPECT_EQ(form->VerzWahl->text(), zbsetup::ZielVerzeichnis) << kLanguages[i].name;
+        EXPECT_EQ(form->Ziellabel->text(), zbsetup::ZielVerzeichnis) << kLanguages[i].name;
+        EXPECT_TRUE(form->Ziellabel->isVisible()) << kLanguages[i].name;
+        EXPECT_FALSE(form->VerzWahl->isVisible()) << kLanguages[i].name;
+        EXPECT_EQ(form->hinweis->text(), U(kPageThreeHint[i])) << kLanguages[i].name;
+        ASSERT_EQ(boxes.shown.size(), 1u) << kLanguages[i].name;
+        EXPECT_EQ(boxes.shown[0].text, U(kTooLong[i])) << kLanguages[i].name;
+        EXPECT_EQ(boxes.shown[0].caption, U("KELVARO for WINDOWS"));
+        EXPECT_EQ(boxes.shown[0].icon, kvx::platform::MsgIcon::Information);
+        form->knBack->click();
+        form->knBack->click();
+    }
+}
+
+TEST_F(Wizard, PageThreeRuleOnTheLastFolderName)
+{
+    const QString home = QDir::homePath();
+    const QString cwd = QDir::currentPath();
+    struct Case {
+        const char* name;
+        QString typed;
+        QString target;
+        bool message;
+    };
+    const Case cases[] = {
+        {"preset", home + U("/KELVARO"), home + U("/KELVARO"), false},
+        {"exactly eight", home + U("/ABCDEFGH"), home + U("/ABCDEFGH"), false},
+        {"nine cut to eight", home + U("/ABCDEFGHI"), home + U("/ABCDEFGH"), true},
+        {"only the last level", home + U("/VERYLONGFOLDER/KONFIGURATION"), home + U("/VERYLONGFOLDER/KONFIGUR"),
+         true},
+        {"ending in a slash", home + U("/KONFIGURATION/"), home + U("/KONFIGURATION/"), false},
+        {"relative made absolute", U("sub/KONFIGURATION"), cwd + U("/sub/KONFIGUR"), true},
+        {"bare relative name", U("KELVARO"), cwd + U("/KELVARO"), false},
+        {"home folder", U("~/KELVARO"), home + U("/KELVARO"), false},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        form->knWeiter->click();
+        form->VerzWahl->setText(c.typed);
+        form->knWeiter->click();
+        EXPECT_EQ(SeitenNr, 3) << c.name;
+        EXPECT_EQ(zbsetup::ZielVerzeichnis, c.target) << c.name;
+        EXPECT_EQ(boxes.shown.size(), c.message ? 1u : 0u) << c.name;
+        form->knBack->click();
+        form->knBack->click();
+    }
+}
+
+TEST_F(Wizard, EmptyTargetIsRefusedOnPageTwo)
+{
+    const char* const refusal[7] = {
+        "Bitte geben Sie ein Zielverzeichnis ein.", "Please enter an installation directory.",
+        "Veuillez indiquer un directoire.",         "Inserire una directory di installazione.",
+        "Ingrese un directorio de destino.",        "Informe um diretório de destino.",
+        "Geeft u een doel directory in.",
+    };
+    for (int i = 0; i < 7; ++i) {
+        for (const char* typed : {"", "   "}) {
+            boxes.shown.clear();
+            form->SprachWahl->button(i)->click();
+            form->knWeiter->click();
+            form->VerzWahl->setText(U(typed));
+            form->knWeiter->click();
+            EXPECT_EQ(SeitenNr, 2) << kLanguages[i].name << " '" << typed << "'";
+            EXPECT_TRUE(form->VerzWahl->isVisible()) << kLanguages[i].name;
+            ASSERT_EQ(boxes.shown.size(), 1u) << kLanguages[i].name;
+            EXPECT_EQ(boxes.shown[0].text, U(refusal[i])) << kLanguages[i].name;
+            form->knBack->click();
+        }
+    }
+}
+
+struct PageFour {
+    const char* labels[8];
+    const char* hint;
+    const char* notRegistered;
+    const char* question;
+};
+
+const PageFour kPageFour[7] = {
+    {{"Name :", "Firma :", "Abt.:", "Straße :", "PLZ/Ort :", "Land :", "Tel :", "Email :"},
+     "Geben Sie Ihre persönlichen Daten zur Registrierung ein. Sie können sich dann einfach per Fax registrieren "
+     "lassen.",
+     "Nicht registriert", "Stimmen Ihre persönlichen Daten ? "},
+    {{"Name :", "Company :", "Dep.:", "Street :", "City :", "Country :", "Phone :", "Email :"},
+     "Type in your personal data for registration. This can be done via fax.", "Not registered",
+     "Are your personal data correct ?"},
+    {{"Nom :", "Entreprise :", "Dept.:", "Rue :", "Code postal/Ville :", "Pays :", "Tel :", "Email :"},
+     "Afin de vous enregistrer, entrez vos données personnelles.Ensuite vous pouvez effectuer l´enregistrement "
+     "simplement par fax.",
+     "Non enregistré", "Sont-elles justes vos données personnelles ? "},
+    {{"Nome :", "Ditta :", "Rep.:", "Via :", "CAP/Città :", "Stato :", "Tel :", "Email :"},
+     "Inserire i data personali per la registrazione. È possibileprocedere con la registrazione via Fax.",
+     "Non registrato", "I dati sono corretti ? "},
+    {{"Nombre  :", "Empresa  :", "Sección:", "Dirección  :", "Localidad  :", "País  :", "Tel :", "Email :"},
+     "Ingrese sus datos personales para el registro.Luego puede registrarse simplemente por FAX.", "No registrado",
+     "¿Son estos datos correctos?"},
+    {{"Nome :", "Firma :", "Departamento:", "Endereço  :", "Código Postal / Cidade  :", "País  :", "Tel :",
+      "Email :"},
+     "Insira dados pessoais para registro/cadastro.Também pode se registrar por Fax.", "Não registrar",
+     "Dados pessoais estão corretos  ? "},
+    {{"Naam :", "Firma :", "Afdeling.:", "Straat :", "Postcode / Plaats :", "Land :", "Tel :", "Email :"},
+     "Geeft u persoonlijke gegevens ter registratie in. U kunt zich dan eenvoudig per Fax registreren .",
+     "Niet geregistreerd", "Zijn uw persoonlijke gegevens juist? "},
+};
+
+TEST_F(Wizard, PersonalDataPagesInEveryLanguage)
+{
+    for (int i = 0; i < 7; ++i) {
+        const PageFour& p = kPageFour[i];
+        form->SprachWahl->button(i)->click();
+        form->knWeiter->click();
+        form->VerzWahl->setText(QDir::homePath() + U("/KELVARO"));
+        form->knWeiter->click();
+        form->knWeiter->click();
+        ASSERT_EQ(SeitenNr, 4) << kLanguages[i].name;
+        QLabel* labels[8] = {form->naLabel,  form->FaLabel,   form->AbtLabel, form->StrLabel,
+                             form->OrtLabel, form->LandLabel, form->TelLabel, form->EmailLabel};
+        QLineEdit* edits[8] = {form->NaEdit,  form->faEdit,   form->abtEdit, form->strEdit,
+                               form->ortEdit, form->LandEdit, form->TelEdit, form->EmailEdit};
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(labels[k]->text(), U(p.labels[k])) << kLanguages[i].name << " row " << k;
+            EXPECT_EQ(labels[k]->geometry(), QRect(10, 130 + 20 * k, 70, 16)) << k;
+            EXPECT_EQ(edits[k]->geometry(), QRect(90, 130 + 20 * k, 220, 16)) << k;
+            EXPECT_TRUE(edits[k]->isVisible()) << k;
+            EXPECT_FALSE(edits[k]->isReadOnly()) << k;
+        }
+        EXPECT_FALSE(form->VerzBox->isVisible());
+        EXPECT_EQ(form->hinweis->text(), U(p.hint)) << kLanguages[i].name;
+
+        form->knWeiter->click();
+        EXPECT_EQ(SeitenNr, 5);
+        EXPECT_EQ(form->faEdit->text(), U(p.notRegistered)) << kLanguages[i].name;
+        EXPECT_EQ(form->hinweis->text(), U(p.question)) << kLanguages[i].name;
+        for (QLineEdit* e : edits)
+            EXPECT_TRUE(e->isReadOnly());
+
+        for (int back = 0; back < 4; ++back)
+            form->knBack->click();
+        ASSERT_EQ(SeitenNr, 1);
+    }
+}
+
+TEST_F(Wizard, ForwardEmptiesTheFieldsAndBackKeepsThem)
+{
+    toPage5(0, QDir::homePath() + U("/KELVARO"), {U("Erika Muster"), U(""), U("Labor")});
+    ASSERT_EQ(SeitenNr, 5);
+    // A name alone keeps the company empty.
+    EXPECT_EQ(form->faEdit->text(), QString());
+    form->knBack->click();
+    EXPECT_EQ(SeitenNr, 4);
+    EXPECT_EQ(form->NaEdit->text(), U("Erika Muster"));
+    EXPECT_EQ(form->abtEdit->text(), U("Labor"));
+    EXPECT_FALSE(form->NaEdit->isReadOnly());
+    form->knBack->click();
+    EXPECT_EQ(SeitenNr, 3);
+    EXPECT_FALSE(form->NaEdit->isVisible());
+    EXPECT_TRUE(form->Ziellabel->isVisible());
+    form->knWeiter->click();
+    EXPECT_EQ(SeitenNr, 4);
+    EXPECT_EQ(form->NaEdit->text(), QString());
+    EXPECT_EQ(form->abtEdit->text(), QString());
+}
+
+TEST_F(Wizard, ExitEndsTheProgramOnEveryPage)
+{
+    for (int page = 1; page <= 5; ++page) {
+        form->SprachWahl->button(1)->click();
+        for (int k = 1; k < page; ++k)
+            form->knWeiter->click();
+        ASSERT_EQ(SeitenNr, page);
+        exitCodes.clear();
+        form->knExit->click();
+        ASSERT_EQ(exitCodes.size(), 1u) << "page " << page;
+        EXPECT_EQ(exitCodes[0], 0) << "page " << page;
+        while (SeitenNr > 1)
+            form->knBack->click();
+    }
+}
+
+TEST_F(Wizard, BrowserNamesTheFolderBelowTheChosenOne)
+{
+    form->knWeiter->click();
+    EXPECT_EQ(form->VerzWahl->text(), QDir::homePath() + U("/KELVARO"));
+    EXPECT_EQ(form->VerzWahl->button->toolTip(), U("Durchsuchen"));
+    struct Case {
+        const char* name;
+        QString chosen;
+        QString text;
+    };
+    const Case cases[] = {
+        {"root", U("/"), U("/KELVARO")},
+        {"folder", U("/tmp/TOOLS"), U("/tmp/TOOLS/KELVARO")},
+        {"folder with slash", U("/tmp/TOOLS/"), U("/tmp/TOOLS/KELVARO")},
+    };
+    for (const Case& c : cases) {
+        browseAnswer = c.chosen;
+        QTest::mouseClick(form->VerzWahl->button, Qt::LeftButton);
+        EXPECT_EQ(browsedFrom, QDir::homePath() + U("/LORVANE")) << c.name;
+        EXPECT_EQ(form->VerzWahl->text(), c.text) << c.name;
+    }
+    // A cancelled browser changes nothing.
+    browseAnswer.clear();
+    form->VerzWahl->browse();
+    EXPECT_EQ(form->VerzWahl->text(), U("/tmp/TOOLS/KELVARO"));
+}
+
+} // namespace
