@@ -71,7 +71,7 @@ bool MonatAusDatum(const QString& datum, int& monat)
 
 void HinweisZeigen()
 {
-    // Type 2 ignores the button set; the hint has always been passed with Yes/No.
+    // Type 2 ignores the button set: the reader passes Yes/No and the box shows OK alone.
     Meldung(QCoreApplication::translate("IniLesen",
                                         "Neuigkeiten und Hilfe zu Ultraschall Sensoren\r"
                                         "finden Sie unter : ")
@@ -104,6 +104,8 @@ void NeuigkeitenHinweis()
     }
 }
 
+// No settings file. Land is cleared with the other address lines, so the record never
+// mixes a country of some earlier reading with the "-----" of a missing file.
 void IniVorgaben()
 {
     Benutzer.Firma = QStringLiteral("-----");
@@ -124,63 +126,51 @@ void Fehler(const QString& text)
     Meldung(text, 1, 4);
 }
 
-// A failed write of one of the program's files, named as the messages name it ("KVX.INI",
-// "RESALT.TMP"), with the step that failed and its I/O error number.
-void SchreibfehlerMelden(FileResult r, const QString& pfad, const char* routine, const QString& name)
+// The three messages of a writer whose file could not be stored, with the writer's name as
+// their context. Marked one by one so that the editions' catalogues can carry them.
+struct Schreibtexte {
+    const char* kontext;
+    const char* oeffnen;    // the file cannot be created
+    const char* schreiben;  // a line cannot be written (full disk)
+    const char* schliessen; // the complete file cannot replace the old one
+};
+
+// A failed write, with the step that failed and its I/O error number.
+void SchreibfehlerMelden(FileResult r, const QString& pfad, const Schreibtexte& texte)
 {
-    const int n = IoFehlerNummer(r, pfad, true);
-    switch (r) {
-    case FileResult::OpenFailed:
-        Fehler(QCoreApplication::translate(routine, "Open Error Write%1 : %2").arg(n).arg(name));
-        break;
-    case FileResult::WriteFailed:
-        Fehler(QCoreApplication::translate(routine, "Write Error %1 : %2").arg(n).arg(name));
-        break;
-    default:
-        Fehler(QCoreApplication::translate(routine, "Close Error Write %1 : %2").arg(n).arg(name));
-        break;
-    }
+    const char* text = texte.schliessen;
+    if (r == FileResult::OpenFailed)
+        text = texte.oeffnen;
+    else if (r == FileResult::WriteFailed)
+        text = texte.schreiben;
+    Fehler(QCoreApplication::translate(texte.kontext, text).arg(platform::dosErrorNumber(r, pfad, true)));
 }
+
+const Schreibtexte IniSchreibtexte{
+    "IniSchreiben",
+    QT_TRANSLATE_NOOP("IniSchreiben", "Open Error Write%1 : KVX.INI"),
+    QT_TRANSLATE_NOOP("IniSchreiben", "Write Error %1 : KVX.INI"),
+    QT_TRANSLATE_NOOP("IniSchreiben", "Close Error Write %1 : KVX.INI"),
+};
 
 } // namespace
 
 // --- shared helpers ----------------------------------------------------------------------
 
-int IoFehlerNummer(FileResult ergebnis, const QString& pfad, bool schreiben)
-{
-    switch (ergebnis) {
-    case FileResult::Ok:
-        return 0;
-    case FileResult::OpenFailed: {
-        const QFileInfo datei(pfad);
-        if (!QFileInfo(datei.absolutePath()).isDir())
-            return 3;
-        if (!schreiben && !datei.exists())
-            return 2;
-        return 5;
-    }
-    case FileResult::ReadFailed:
-        return 100;
-    case FileResult::WriteFailed:
-    case FileResult::CloseFailed:
-        return schreiben ? 101 : 100;
-    }
-    return 0;
-}
-
 bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
 {
     const QString t = zeile.trimmed();
-    if (t.isEmpty() || t.size() > 5)
+    if (t.isEmpty())
         return false;
+    // Leading zeros are digits like any other ("00012" is 12); only the value must fit.
     std::uint32_t v = 0;
     for (QChar c : t) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
         v = v * 10 + static_cast<std::uint32_t>(c.unicode() - '0');
+        if (v > 0xFFFFu)
+            return false;
     }
-    if (v > 0xFFFFu)
-        return false;
     wert = static_cast<std::uint16_t>(v);
     return true;
 }
@@ -245,7 +235,7 @@ bool IniSchreiben()
     const FileResult r = platform::writeAnsiFileReplacing(pfad, z);
     if (r == FileResult::Ok)
         return true;
-    SchreibfehlerMelden(r, pfad, "IniSchreiben", QStringLiteral("KVX.INI"));
+    SchreibfehlerMelden(r, pfad, IniSchreibtexte);
     return false;
 }
 
@@ -274,63 +264,105 @@ std::vector<std::uint16_t SensorRegister::*> ResetRegister(ResetLayout layout)
     return v;
 }
 
+// One reset file with the texts of its writer and its reader. The blanks differ from text
+// to text ("Open Error Write" and RESNEU's "Open Error Read" have none before the number)
+// and are kept exactly so.
 struct ResetDateiArt {
     ResetLayout layout;
-    const char* datei;        // name on drive C, also in the messages
-    const char* kopf;         // start of line 1
-    const char* lesenOeffnen; // the reader's open error: only RESALT's has a blank before n
+    const char* datei; // name on drive C
+    const char* kopf;  // start of line 1
+    const char* schreibKennung;
+    Schreibtexte schreiben;
+    const char* lesRoutine;
+    const char* lesKennung;
+    const char* lesOeffnen;
+    const char* lesFehler; // a line missing or no number
 };
 
-const ResetDateiArt ResetAlt{ResetLayout::Alt, "RESALT.TMP", "Temporäre Reset Daten Alt; ",
-                             "Open Error Read %1 : RESALT.TMP"};
-const ResetDateiArt ResetNeu{ResetLayout::Neu, "RESNEU.TMP", "Temporäre Reset Daten Neu; ",
-                             "Open Error Read%1 : RESNEU.TMP"};
+const ResetDateiArt ResetAlt{
+    ResetLayout::Alt,
+    "RESALT.TMP",
+    "Temporäre Reset Daten Alt; ",
+    QT_TRANSLATE_NOOP("ResetDatenSchreibenAlt", "Write RESALT.TMP: falsche Kennung"),
+    {"ResetDatenSchreibenAlt",
+     QT_TRANSLATE_NOOP("ResetDatenSchreibenAlt", "Open Error Write%1 : RESALT.TMP"),
+     QT_TRANSLATE_NOOP("ResetDatenSchreibenAlt", "Write Error %1 : RESALT.TMP"),
+     QT_TRANSLATE_NOOP("ResetDatenSchreibenAlt", "Close Error Write %1 : RESALT.TMP")},
+    "ResetDatenLesenAlt",
+    QT_TRANSLATE_NOOP("ResetDatenLesenAlt", "Read RESALT.TMP: falsche Kennung"),
+    QT_TRANSLATE_NOOP("ResetDatenLesenAlt", "Open Error Read %1 : RESALT.TMP"),
+    QT_TRANSLATE_NOOP("ResetDatenLesenAlt", "Read Error %1 : RESALT.TMP"),
+};
 
-QString ResetText(const char* quelle, const char* text)
+const ResetDateiArt ResetNeu{
+    ResetLayout::Neu,
+    "RESNEU.TMP",
+    "Temporäre Reset Daten Neu; ",
+    QT_TRANSLATE_NOOP("ResetDatenSchreibenNeu", "Write RESNEU.TMP: falsche Kennung"),
+    {"ResetDatenSchreibenNeu",
+     QT_TRANSLATE_NOOP("ResetDatenSchreibenNeu", "Open Error Write%1 : RESNEU.TMP"),
+     QT_TRANSLATE_NOOP("ResetDatenSchreibenNeu", "Write Error %1 : RESNEU.TMP"),
+     QT_TRANSLATE_NOOP("ResetDatenSchreibenNeu", "Close Error Write %1 : RESNEU.TMP")},
+    "ResetDatenLesenNeu",
+    QT_TRANSLATE_NOOP("ResetDatenLesenNeu", "Read RESNEU.TMP: falsche Kennung"),
+    QT_TRANSLATE_NOOP("ResetDatenLesenNeu", "Open Error Read%1 : RESNEU.TMP"),
+    QT_TRANSLATE_NOOP("ResetDatenLesenNeu", "Read Error %1 : RESNEU.TMP"),
+};
+
+// Family "N" has the new layout; every other family (S, A) the old one.
+bool FamiliePasst(const ResetDateiArt& art)
 {
-    return QCoreApplication::translate(quelle, text);
+    return (TypDaten.SensorFamilie == QLatin1String("N")) == (art.layout == ResetLayout::Neu);
 }
 
-bool ResetSchreiben(const ResetDateiArt& art, const char* routine)
+QString ResetPfad(const ResetDateiArt& art)
 {
+    return platform::onDriveC(QString::fromLatin1(art.datei));
+}
+
+bool ResetSchreiben(const ResetDateiArt& art)
+{
+    if (!FamiliePasst(art)) {
+        Fehler(QCoreApplication::translate(art.schreiben.kontext, art.schreibKennung));
+        return false;
+    }
     Timer1Aus();
-    const QString name = QString::fromLatin1(art.datei);
     QStringList z{QString::fromUtf8(art.kopf) + QString::fromUtf8(ResetKopfFirma), TypDaten.SensorFamilie,
                   TypDaten.SensorBereich};
     for (auto glied : ResetRegister(art.layout))
         z << QString::number(glied ? Reg.*glied : Reg.FR);
 
-    const QString pfad = platform::onDriveC(name);
+    const QString pfad = ResetPfad(art);
     const FileResult r = platform::writeAnsiFileReplacing(pfad, z);
     if (r == FileResult::Ok)
         return true;
-    SchreibfehlerMelden(r, pfad, routine, name);
+    SchreibfehlerMelden(r, pfad, art.schreiben);
     return false;
 }
 
 // Reads the whole file before anything is stored: a damaged or short file must not leave
 // the register image half restored, since "Anfangszustand" would program it later.
-bool ResetLesen(const ResetDateiArt& art, const char* routine)
+bool ResetLesen(const ResetDateiArt& art)
 {
-    Timer1Aus();
-    const QString name = QString::fromLatin1(art.datei);
-    const QString pfad = platform::onDriveC(name);
-    QStringList z;
-    const FileResult r = platform::readAnsiFile(pfad, z);
-    if (r == FileResult::OpenFailed) {
-        Fehler(ResetText(routine, art.lesenOeffnen).arg(IoFehlerNummer(r, pfad, false)));
+    auto melden = [&art](const char* text, int nummer) {
+        Fehler(QCoreApplication::translate(art.lesRoutine, text).arg(nummer));
+    };
+    if (!FamiliePasst(art)) {
+        Fehler(QCoreApplication::translate(art.lesRoutine, art.lesKennung));
         return false;
     }
+    Timer1Aus();
+    const QString pfad = ResetPfad(art);
+    QStringList z;
+    const FileResult r = platform::readAnsiFile(pfad, z);
     if (r != FileResult::Ok) {
-        Fehler(ResetText(routine, "Read Error %1 : %2").arg(IoFehlerNummer(r, pfad, false)).arg(name));
+        melden(r == FileResult::OpenFailed ? art.lesOeffnen : art.lesFehler, platform::dosErrorNumber(r, pfad, false));
         return false;
     }
 
     const auto glieder = ResetRegister(art.layout);
     if (z.size() < 3 + static_cast<qsizetype>(glieder.size())) {
-        Fehler(ResetText(routine, "Read Error %1 : %2")
-                   .arg(IoFehlerNummer(FileResult::ReadFailed, pfad, false))
-                   .arg(name));
+        melden(art.lesFehler, platform::dosErrorNumber(FileResult::ReadFailed, pfad, false));
         return false;
     }
     SensorRegister neu = Reg;
@@ -338,7 +370,7 @@ bool ResetLesen(const ResetDateiArt& art, const char* routine)
     for (size_t i = 0; i < glieder.size(); ++i) {
         std::uint16_t wert = 0;
         if (!ZahlLesen(z.at(3 + static_cast<qsizetype>(i)), wert)) {
-            Fehler(ResetText(routine, "Read Error %1 : %2").arg(IoFehlerZahlformat).arg(name));
+            melden(art.lesFehler, IoFehlerZahlformat);
             return false;
         }
         (glieder[i] ? neu.*glieder[i] : fr) = wert;
@@ -355,44 +387,28 @@ bool ResetLesen(const ResetDateiArt& art, const char* routine)
 
 bool ResetDatenSchreibenAlt()
 {
-    if (TypDaten.SensorFamilie == QLatin1String("N")) {
-        Fehler(ResetText("ResetDatenSchreibenAlt", "Write RESALT.TMP: falsche Kennung"));
-        return false;
-    }
-    return ResetSchreiben(ResetAlt, "ResetDatenSchreibenAlt");
+    return ResetSchreiben(ResetAlt);
 }
 
 bool ResetDatenSchreibenNeu()
 {
-    if (TypDaten.SensorFamilie != QLatin1String("N")) {
-        Fehler(ResetText("ResetDatenSchreibenNeu", "Write RESNEU.TMP: falsche Kennung"));
-        return false;
-    }
-    return ResetSchreiben(ResetNeu, "ResetDatenSchreibenNeu");
+    return ResetSchreiben(ResetNeu);
 }
 
 bool ResetDatenLesenAlt()
 {
-    if (TypDaten.SensorFamilie == QLatin1String("N")) {
-        Fehler(ResetText("ResetDatenLesenAlt", "Read RESALT.TMP: falsche Kennung"));
-        return false;
-    }
-    return ResetLesen(ResetAlt, "ResetDatenLesenAlt");
+    return ResetLesen(ResetAlt);
 }
 
 bool ResetDatenLesenNeu()
 {
-    if (TypDaten.SensorFamilie != QLatin1String("N")) {
-        Fehler(ResetText("ResetDatenLesenNeu", "Read RESNEU.TMP: falsche Kennung"));
-        return false;
-    }
-    return ResetLesen(ResetNeu, "ResetDatenLesenNeu");
+    return ResetLesen(ResetNeu);
 }
 
 void ResetDateiLoeschen()
 {
     const bool neu = TypDaten.SensorFamilie == QLatin1String("N");
-    QFile::remove(platform::onDriveC(QString::fromLatin1(neu ? ResetNeu.datei : ResetAlt.datei)));
+    QFile::remove(ResetPfad(neu ? ResetNeu : ResetAlt));
 }
 
 void kvxDateiZuruecksetzen()

@@ -80,9 +80,6 @@ void ResetDateiLoeschen();
 
 // --- shared by the file routines -------------------------------------------------------
 
-// The DOS I/O error number the messages show for a failed step on path: 2 file not
-// found, 3 path not found, 5 access denied, 100 read error, 101 write error.
-int IoFehlerNummer(platform::FileResult ergebnis, const QString& pfad, bool schreiben);
 // The I/O error number of a number line that is no unsigned 16-bit decimal.
 constexpr int IoFehlerZahlformat = 106;
 // Reads a number line: an unsigned 16-bit decimal, blanks around it allowed.

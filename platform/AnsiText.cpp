@@ -2,6 +2,7 @@
 #include "AnsiText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <iconv.h>
@@ -120,6 +121,28 @@ QStringList splitAnsiLines(const QByteArray& bytes)
     if (!cur.isEmpty())
         lines.append(fromAnsi(cur));
     return lines;
+}
+
+int dosErrorNumber(FileResult result, const QString& path, bool writing)
+{
+    switch (result) {
+    case FileResult::Ok:
+        return 0;
+    case FileResult::OpenFailed: {
+        const QFileInfo file(path);
+        if (!QFileInfo(file.absolutePath()).isDir())
+            return 3;
+        if (!writing && !file.exists())
+            return 2;
+        return 5;
+    }
+    case FileResult::ReadFailed:
+        return 100;
+    case FileResult::WriteFailed:
+    case FileResult::CloseFailed:
+        return writing ? 101 : 100;
+    }
+    return 0;
 }
 
 FileResult readAnsiFile(const QString& path, QStringList& lines)

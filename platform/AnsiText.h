@@ -23,6 +23,10 @@ QStringList splitAnsiLines(const QByteArray& bytes);
 
 enum class FileResult { Ok, OpenFailed, WriteFailed, CloseFailed, ReadFailed };
 
+// The DOS I/O error number of a failed file step, as the file messages show it: 2 file not
+// found, 3 path not found, 5 access denied, 100 read error, 101 write error (0 for Ok).
+int dosErrorNumber(FileResult result, const QString& path, bool writing);
+
 // Reads a whole text file. Ok with the lines, or the step that failed.
 FileResult readAnsiFile(const QString& path, QStringList& lines);
 // Writes the lines to a new file beside path and replaces path with it only when the new

@@ -280,24 +280,6 @@ QString IniZeile(const QLineEdit* edit)
     return text;
 }
 
-// The DOS I/O error number of a failed step on KVX.INI: 3 path not found, 5 access denied,
-// 101 write error.
-int IoFehlerNummer(FileResult r, const QString& path)
-{
-    switch (r) {
-    case FileResult::Ok:
-        return 0;
-    case FileResult::OpenFailed:
-        return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? 5 : 3;
-    case FileResult::ReadFailed:
-        return 100;
-    case FileResult::WriteFailed:
-    case FileResult::CloseFailed:
-        return 101;
-    }
-    return 0;
-}
-
 // An AddItem argument: in quotes when the command syntax would misread it.
 QString ProgmanArgument(const QString& text)
 {
@@ -891,7 +873,7 @@ void IniAnlegen(const QString& Verzeichnis)
     };
     // The file is replaced whole, so a failed write keeps an older KVX.INI as it was.
     const FileResult r = writeAnsiFileReplacing(path, lines);
-    const QString n = QString::number(IoFehlerNummer(r, path));
+    const QString n = QString::number(dosErrorNumber(r, path, true));
     switch (r) {
     case FileResult::Ok:
         break;

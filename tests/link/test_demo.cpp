@@ -67,15 +67,15 @@ const char* const Registertabelle = R"(
 struct Ausgaenge {
     const char* gruppe;
     int schalt, analog, frequenz, pwm, zwei, ohnePoti, ca;
-    double frequenzfaktor; // < 0: left as it is
+    Real frequenzfaktor; // < 0: left as it is
 };
 const Ausgaenge Ausgangstabelle[] = {
     {"DL7400 DL7200 DL7120 DL780", 2, 0, 0, -1, 1, -1, 1, -1},
     {"DL8400 DL8200 DL8120 DL880 DL860", 1, 1, 0, -1, -1, -1, -1, -1},
     {"DK400S DK200S", 1, 0, 0, -1, -1, 1, -1, -1},
     {"DK400A DK200A", 0, 1, 0, -1, -1, -1, -1, -1},
-    {"DK400F", 0, 0, 1, -1, -1, -1, -1, 0.5},
-    {"DK200F", 0, 0, 1, -1, -1, -1, -1, 0.1},
+    {"DK400F", 0, 0, 1, -1, -1, -1, -1, 0.5L},
+    {"DK200F", 0, 0, 1, -1, -1, -1, -1, 0.1L},
     {"DK400P DK200P", 0, 0, 0, 1, -1, -1, -1, -1},
 };
 
@@ -144,12 +144,18 @@ protected:
         TypDaten.SensorBezeichnung = "vorher";
         TypDaten.HatPWMAusgang = 7;
         TypDaten.SchaltpunkteOhnePoti = 7;
-        TypDaten.TypMerker.CA = 7;
-        TypDaten.TypMerker.DA = 7;
+        TypDaten.TypMerker = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+        TypDaten.SensorTypCodeAlt = "ALT";
+        TypDaten.SensorAusgangstyp = "NPN";
+        TypDaten.SensorSerie = 77;
+        TypDaten.HystFaktor = 77;
+        TypDaten.DemoBT = 77;
+        TypDaten.DemoSK = 77;
         TypDaten.Frequenzfaktor = 7.0L;
         TypDaten.KompensationVorhanden = 0;
         Optionen.ZweiSchaltausgaenge = 7;
         Zustand.DemoRichtung = 0;
+        Zustand.DemoModus = 0;
     }
 
     static void Laden(const QString& knopf)
@@ -174,6 +180,8 @@ TEST_F(DemoTypen, TypdatenJedesTyps)
         SCOPED_TRACE(z.at(0).toStdString());
         Vorbelegen();
         fenster.timer1Intervall = 100;
+        fenster.timer1Ein = true;
+        fenster.aufrufe.clear();
         Laden(z.at(0));
         EXPECT_EQ(TypDaten.SensorFamilie, z.at(1));
         EXPECT_EQ(TypDaten.SensorBereich, z.at(2));
@@ -190,7 +198,20 @@ TEST_F(DemoTypen, TypdatenJedesTyps)
         // Left to the conversion and the identification.
         EXPECT_EQ(TypDaten.SensorTypCode, "XYZ");
         EXPECT_EQ(TypDaten.SensorBezeichnung, "vorher");
-        EXPECT_EQ(TypDaten.TypMerker.DA, 7);
+        EXPECT_EQ(TypDaten.SensorTypCodeAlt, "ALT");
+        EXPECT_EQ(TypDaten.SensorAusgangstyp, "NPN");
+        EXPECT_EQ(TypDaten.SensorSerie, 77);
+        EXPECT_EQ(TypDaten.HystFaktor, 77);
+        EXPECT_EQ(TypDaten.DemoBT, 77);
+        EXPECT_EQ(TypDaten.DemoSK, 77);
+        // Only CA belongs to the demo types; the other type-class flags stay.
+        const TypMerkerFlags& m = TypDaten.TypMerker;
+        for (std::uint8_t flag : {m.CB, m.CC, m.CD, m.CE, m.DA, m.DB, m.DC, m.M18, m.FuellstandSensor})
+            EXPECT_EQ(flag, 7);
+        // Demo mode is the button handler's to set; the loader's one call out is the interval.
+        EXPECT_EQ(Zustand.DemoModus, 0);
+        EXPECT_TRUE(fenster.timer1Ein);
+        EXPECT_EQ(fenster.aufrufe, QStringList{QStringLiteral("Timer1 Intervall %1").arg(z.at(10))});
     }
 }
 
@@ -213,7 +234,8 @@ TEST_F(DemoTypen, AusgangsartenJedesTyps)
             if (a.frequenzfaktor < 0)
                 EXPECT_EQ(TypDaten.Frequenzfaktor, 7.0L);
             else
-                EXPECT_NEAR(static_cast<double>(TypDaten.Frequenzfaktor), a.frequenzfaktor, 1e-12);
+                // Stored as a real of 40 significant bits, as the identification stores it.
+                EXPECT_EQ(TypDaten.Frequenzfaktor, Store40(a.frequenzfaktor));
         }
     }
     EXPECT_EQ(geprueft, 17);

@@ -136,6 +136,9 @@ TEST_F(Einstellungsdatei, NeuigkeitenHinweisRegeln)
          "01.02.2024"},
         {"line 9 of 9 characters is evaluated", "01.02.2024", "1.1.24:12", 2024, 3, 20, 1, 3,
          "01.02.2024"},
+        {"month after the colon with a leading zero", "01.02.2024", "10.03.2024:03", 2024, 3, 20, 0,
+         3, "01.02.2024"},
+        {"empty line 8: date renewed", "", "10.03.2024:11", 2024, 3, 20, 1, 12, "20.03.2024"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -150,8 +153,12 @@ TEST_F(Einstellungsdatei, NeuigkeitenHinweisRegeln)
         EXPECT_EQ(Einstellung.HinweisDatum, QString::fromUtf8(f.hinweisDatumDanach));
         for (const auto& b : boxen) {
             EXPECT_EQ(b.icon, platform::MsgIcon::Information);
-            EXPECT_TRUE(b.text.endsWith(Einstellung.HinweisAdresse));
+            EXPECT_EQ(b.buttons, platform::MsgButtons::Ok);
+            EXPECT_EQ(b.text, QString::fromUtf8("Neuigkeiten und Hilfe zu Ultraschall Sensoren\r"
+                                                "finden Sie unter : ")
+                                  + Einstellung.HinweisAdresse);
         }
+        EXPECT_FALSE(Einstellung.HinweisAdresse.isEmpty());
 
         // The rewrite stores today's date and the month now recorded in line 9.
         ASSERT_TRUE(IniSchreiben());
@@ -254,10 +261,14 @@ TEST_F(Einstellungsdatei, FehlendeOderUnlesbareDateiGibtVorgaben)
         Einstellung.AutostartService = 1;
         DsInfo.Firma = "Datensatz";
         DsInfo.Beschreibung[0] = "bleibt";
+        Einstellung.HinweisMonat = 4;
+        fenster.timer1Ein = true;
 
         IniLesen();
 
-        EXPECT_TRUE(boxen.empty()) << "a missing settings file is not reported";
+        EXPECT_FALSE(fenster.timer1Ein);
+        EXPECT_TRUE(boxen.empty()) << "a missing settings file is not reported, and no hint";
+        EXPECT_EQ(Einstellung.HinweisMonat, 4);
         EXPECT_EQ(Benutzer.Firma, "-----");
         EXPECT_TRUE(Benutzer.Name.isEmpty());
         EXPECT_EQ(Zustand.StillModus, 0);
@@ -305,6 +316,9 @@ TEST_F(Einstellungsdatei, BeschaedigteZeilenGebenIhreVorgaben)
         {"negative autostart service",
          Zeilen({"F", "A", "N", "O", "S", "L", "N", "01.03.2024", "x", "1", "-1"}), "F", "A", "L", 0,
          "01.03.2024", 1, 0},
+        {"leading zeros in the numbers",
+         Zeilen({"F", "A", "N", "O", "S", "L", "N", "01.03.2024", "x", "000002", "0000001"}), "F", "A",
+         "L", 0, "01.03.2024", 2, 1},
         {"blanks around the numbers",
          Zeilen({"F", "A", "N", "O", "S", "L", "N", "01.03.2024", "x", " 2 ", "1 "}), "F", "A", "L",
          0, "01.03.2024", 2, 1},
@@ -333,6 +347,42 @@ TEST_F(Einstellungsdatei, BeschaedigteZeilenGebenIhreVorgaben)
         EXPECT_EQ(Einstellung.AutostartService, f.service);
         EXPECT_EQ(DsInfo.Firma, f.firma.left(60));
         EXPECT_EQ(DsInfo.Abt, f.abt.left(40));
+    }
+}
+
+// Each address line is cut to its length, and the data-set information starts with the
+// cut address.
+TEST_F(Einstellungsdatei, AdresszeilenWerdenGekuerzt)
+{
+    struct Fall {
+        const char* name;
+        QString BenutzerDaten::*benutzer;
+        QString DatensatzInfo::*info;
+        int laenge;
+    };
+    const Fall faelle[] = {
+        {"Firma", &BenutzerDaten::Firma, &DatensatzInfo::Firma, 60},
+        {"Abt", &BenutzerDaten::Abt, &DatensatzInfo::Abt, 40},
+        {"Name", &BenutzerDaten::Name, &DatensatzInfo::Name, 60},
+        {"Ort", &BenutzerDaten::Ort, &DatensatzInfo::Ort, 60},
+        {"Strasse", &BenutzerDaten::Strasse, &DatensatzInfo::Strasse, 60},
+        {"Land", &BenutzerDaten::Land, &DatensatzInfo::Land, 60},
+    };
+    QByteArray inhalt;
+    for (int i = 0; i < 6; ++i)
+        inhalt += platform::toAnsi(QString(100, QLatin1Char('a' + i))) + "\r\n";
+    inhalt += Zeilen({"N", "01.03.2024", "01.03.2024:3", "0", "0"});
+    Uhr(2024, 3, 20);
+    Schreiben("kvx.ini", inhalt);
+
+    IniLesen();
+
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const Fall& f = faelle[i];
+        SCOPED_TRACE(f.name);
+        const QString erwartet(f.laenge, QLatin1Char('a' + static_cast<char>(i)));
+        EXPECT_EQ(Benutzer.*f.benutzer, erwartet);
+        EXPECT_EQ(DsInfo.*f.info, erwartet);
     }
 }
 
@@ -400,8 +450,7 @@ TEST_F(Einstellungsdatei, FehlgeschlagenesSchreibenBehaeltAlteDatei)
     EXPECT_EQ(Lesen("kvx.ini"), alt);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Error);
-    EXPECT_TRUE(boxen[0].text.endsWith(" : KVX.INI")) << boxen[0].text.toStdString();
-    EXPECT_TRUE(boxen[0].text.contains("101")) << boxen[0].text.toStdString();
+    EXPECT_EQ(boxen[0].text, "Write Error 101 : KVX.INI");
     const QStringList rest = QDir::current().entryList(QDir::Files);
     EXPECT_EQ(rest, QStringList{"kvx.ini"}) << "no half-written file left behind";
 }
@@ -413,8 +462,8 @@ TEST_F(Einstellungsdatei, NichtAnlegbareDateiWirdGemeldet)
     EXPECT_FALSE(IniSchreiben());
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Error);
-    EXPECT_TRUE(boxen[0].text.contains("Error Write")) << boxen[0].text.toStdString();
-    EXPECT_TRUE(boxen[0].text.endsWith(" : KVX.INI")) << boxen[0].text.toStdString();
+    // Access denied: DOS error 5, no blank before the number.
+    EXPECT_EQ(boxen[0].text, "Open Error Write5 : KVX.INI");
     EXPECT_TRUE(QFileInfo("kvx.ini").isDir());
 }
 

@@ -164,14 +164,17 @@ TEST_F(ResetDateien, FalscheFamilieWirdAbgewiesen)
         {"write new layout for S", "S", ResetDatenSchreibenNeu, "Write RESNEU.TMP: falsche Kennung"},
         {"read old layout for N", "N", ResetDatenLesenAlt, "Read RESALT.TMP: falsche Kennung"},
         {"read new layout for A", "A", ResetDatenLesenNeu, "Read RESNEU.TMP: falsche Kennung"},
+        {"read new layout for S", "S", ResetDatenLesenNeu, "Read RESNEU.TMP: falsche Kennung"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         boxen.clear();
         Entfernen();
         Sensor(f.familie, "400");
+        fenster.timer1Ein = true;
         EXPECT_FALSE(f.routine());
         EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
+        EXPECT_TRUE(fenster.timer1Ein) << "a refused family leaves Timer1 running";
         EXPECT_TRUE(QDir(platform::driveC()).entryList(QDir::Files).isEmpty());
         EXPECT_EQ(Reg, Muster());
     }
@@ -252,6 +255,52 @@ TEST_F(ResetDateien, FehlendeDateiWirdGemeldet)
     EXPECT_EQ(Reg, Muster());
 }
 
+// The readers' open errors carry the DOS error number, with the blank before it only in
+// RESALT's text.
+TEST_F(ResetDateien, OeffnungsfehlerDerLeser)
+{
+    struct Fall {
+        const char* name;
+        const char* familie;
+        std::function<bool()> lesen;
+        const char* ordner; // a folder of this name stands where the file belongs
+        bool ohneLaufwerk;  // drive C's folder cannot exist
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"RESALT.TMP missing", "A", ResetDatenLesenAlt, nullptr, false, "Open Error Read 2 : RESALT.TMP"},
+        {"RESNEU.TMP missing", "N", ResetDatenLesenNeu, nullptr, false, "Open Error Read2 : RESNEU.TMP"},
+        {"RESALT.TMP is a folder", "S", ResetDatenLesenAlt, "RESALT.TMP", false,
+         "Open Error Read 5 : RESALT.TMP"},
+        {"RESNEU.TMP is a folder", "N", ResetDatenLesenNeu, "RESNEU.TMP", false,
+         "Open Error Read5 : RESNEU.TMP"},
+        {"no drive C for RESALT.TMP", "A", ResetDatenLesenAlt, nullptr, true, "Open Error Read 3 : RESALT.TMP"},
+        {"no drive C for RESNEU.TMP", "N", ResetDatenLesenNeu, nullptr, true, "Open Error Read3 : RESNEU.TMP"},
+    };
+    const QString blockiert = QDir::current().filePath("kein-laufwerk");
+    {
+        QFile f(blockiert);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        Entfernen();
+        if (f.ordner)
+            ASSERT_TRUE(QDir(platform::driveC()).mkdir(f.ordner));
+        if (f.ohneLaufwerk)
+            qputenv("KVX_DRIVE_C", (blockiert + "/c").toLocal8Bit());
+        Sensor(f.familie, "I400");
+        const bool ok = f.lesen();
+        qputenv("KVX_DRIVE_C", laufwerkC);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
+        EXPECT_EQ(Reg, Muster());
+        EXPECT_EQ(TypDaten.SensorBereich, "I400");
+    }
+    QFile::remove(blockiert);
+}
+
 // A damaged file restores nothing: "Anfangszustand" would otherwise program a mix of the
 // old values and zeros into the sensor.
 TEST_F(ResetDateien, BeschaedigteDateiStelltNichtsWiederHer)
@@ -300,6 +349,7 @@ TEST_F(ResetDateien, BeschaedigteDateiStelltNichtsWiederHer)
     boxen.clear();
     QStringList z = gut;
     z[3] = " 3500 ";
+    z[30] = "0000000008"; // leading zeros are no reason to refuse the file
     QByteArray lf = platform::toAnsi(z.join('\n'));
     Schreiben("RESALT.TMP", lf);
     Reg = SensorRegister{};
@@ -334,9 +384,8 @@ TEST_F(ResetDateien, NichtSchreibbaresLaufwerkWirdGemeldet)
         qputenv("KVX_DRIVE_C", (blockiert + "/c").toLocal8Bit());
         Sensor(f.familie, "400");
         EXPECT_FALSE(f.schreiben());
-        const QString text = EinzigeMeldung();
-        EXPECT_TRUE(text.startsWith("Open Error Write")) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QString(" : ") + f.datei)) << text.toStdString();
+        // Path not found: DOS error 3, no blank before the number.
+        EXPECT_EQ(EinzigeMeldung(), QString("Open Error Write3 : ") + f.datei);
         qputenv("KVX_DRIVE_C", laufwerkC);
     }
     QFile::remove(blockiert);
@@ -346,9 +395,7 @@ TEST_F(ResetDateien, NichtSchreibbaresLaufwerkWirdGemeldet)
     ASSERT_TRUE(QDir(platform::driveC()).mkdir("RESALT.TMP"));
     Sensor("A", "400");
     EXPECT_FALSE(ResetDatenSchreibenAlt());
-    const QString text = EinzigeMeldung();
-    EXPECT_TRUE(text.contains("Error Write")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(" : RESALT.TMP")) << text.toStdString();
+    EXPECT_EQ(EinzigeMeldung(), "Open Error Write5 : RESALT.TMP") << "access denied";
 }
 
 // Drive C fills up while the file is written: the writer reports it, and the reset file of
@@ -371,10 +418,31 @@ TEST_F(ResetDateien, VollesLaufwerkWirdGemeldet)
     std::signal(SIGXFSZ, alterHandler);
 
     EXPECT_FALSE(ok);
-    const QString text = EinzigeMeldung();
-    EXPECT_TRUE(text.contains("101")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(" : RESALT.TMP")) << text.toStdString();
+    EXPECT_EQ(EinzigeMeldung(), "Write Error 101 : RESALT.TMP");
     EXPECT_EQ(Lesen("RESALT.TMP"), alt);
+    EXPECT_EQ(QDir(platform::driveC()).entryList(QDir::Files), QStringList{"RESALT.TMP"})
+        << "no half-written file left behind";
+}
+
+// Drive C's names are case-blind: a file that another tool wrote as "resneu.tmp" is the
+// reset file, and the writer replaces it instead of putting a second one beside it.
+TEST_F(ResetDateien, NamenOhneRuecksichtAufGrossKlein)
+{
+    Sensor("N", "I200");
+    ASSERT_TRUE(ResetDatenSchreibenNeu());
+    const QByteArray inhalt = Lesen("RESNEU.TMP");
+    ASSERT_TRUE(QFile::rename(Pfad("RESNEU.TMP"), Pfad("resneu.tmp")));
+    Reg = SensorRegister{};
+    ASSERT_TRUE(ResetDatenLesenNeu());
+    EXPECT_EQ(Reg.SE, Muster().SE);
+    EXPECT_EQ(Reg.OP, Muster().OP);
+
+    Reg.SE = 42;
+    ASSERT_TRUE(ResetDatenSchreibenNeu());
+    EXPECT_EQ(QDir(platform::driveC()).entryList(QDir::Files), QStringList{"resneu.tmp"});
+    EXPECT_NE(Lesen("resneu.tmp"), inhalt);
+    ResetDateiLoeschen();
+    EXPECT_TRUE(QDir(platform::driveC()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ResetDateien, FamilieSUeberschreibtDieDateiDerFamilieA)
