@@ -31,12 +31,6 @@ std::int64_t BlindzoneZaehler()
     return std::int64_t(Low16(Reg.NB + Reg.SI + 130)) - TypDaten.NBKorrektur;
 }
 
-void HystereseFaktorSetzen()
-{
-    Optionen.HystereseErweitert = Bit(Reg.GA, 5);
-    TypDaten.HystFaktor = Optionen.HystereseErweitert ? 16 : 3;
-}
-
 void FunktionsmaskeAuswerten()
 {
     const std::uint16_t FM = Reg.FM;
@@ -165,15 +159,40 @@ void TeachFreigabeSetzen()
 
 std::uint16_t DistanzAusRegister(std::uint16_t R)
 {
+    // The fraction of the range is stored as a real before the time factor scales it.
     return Low16(Anzeige.BereichAnfangMM
                  + Round(TypDaten.Zeitfaktor * Store40(Real(Reg.EB) * R / 4095 * C)));
+}
+
+std::uint16_t DistanzAusRegister8(std::uint16_t R)
+{
+    return Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * R / 255 * C)));
+}
+
+void HystereseFaktorSetzen()
+{
+    Optionen.HystereseErweitert = Bit(Reg.GA, 5);
+    TypDaten.HystFaktor = Optionen.HystereseErweitert ? 16 : 3;
+}
+
+namespace {
+bool HatBereichPraefix(const QString& b)
+{
+    return b.startsWith(QLatin1Char('U')) || b.startsWith(QLatin1Char('I'));
+}
+} // namespace
+
+QString BereichOhnePraefix()
+{
+    const QString& b = TypDaten.SensorBereich;
+    return HatBereichPraefix(b) ? b.mid(1) : b;
 }
 
 void BereichPraefixSetzen(bool Spannung)
 {
     QString& b = TypDaten.SensorBereich;
     // A prefix already there is replaced, so a changed output kind never stacks them.
-    if (b.startsWith(QLatin1Char('U')) || b.startsWith(QLatin1Char('I')))
+    if (HatBereichPraefix(b))
         b.remove(0, 1);
     b.prepend(Spannung ? QLatin1Char('U') : QLatin1Char('I'));
 }
@@ -265,10 +284,7 @@ void WerteUmrechnenA()
             if (TypDaten.SensorTypCode.size() >= 2)
                 TypDaten.SensorTypCode[1] = QLatin1Char('B');
             TypDaten.AnzahlSchaltausgaenge = 2;
-            QString bereich = TypDaten.SensorBereich;
-            if (bereich.startsWith(QLatin1Char('U')) || bereich.startsWith(QLatin1Char('I')))
-                bereich.remove(0, 1);
-            if (bereich == QLatin1String("60")) {
+            if (BereichOhnePraefix() == QLatin1String("60")) {
                 // The 10 m type keeps its analogue output beside the two switching outputs.
                 TypDaten.HatAnalogausgang = 1;
             } else {
@@ -317,8 +333,8 @@ void WerteUmrechnenS()
     const Real anteil = Store40(Real(Low16(250 - Reg.SH)) / 255);
     Anzeige.BereichEndeMM =
         Low16(Anzeige.BereichAnfangMM + Round(Store40(Reg.EB * anteil * C)));
-    Anzeige.SAWert = Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * Reg.SA / 255 * C)));
-    Anzeige.SEWert = Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * Reg.SE / 255 * C)));
+    Anzeige.SAWert = DistanzAusRegister8(Reg.SA);
+    Anzeige.SEWert = DistanzAusRegister8(Reg.SE);
     Anzeige.HYWert = Low16(Round(Store40(Real(Reg.EB) / 255 * Reg.SH * C)));
     const Real c = Bit(Reg.FM, 1) ? 4600 : 11500;
     Anzeige.Taktzeit = static_cast<std::int32_t>(

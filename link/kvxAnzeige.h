@@ -6,6 +6,8 @@
 
 #include "Numeric.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace kvx {
@@ -92,10 +94,17 @@ void WerteUmrechnenN();
 // D(R) of families A and N: a 12-bit fraction R of the detection range in millimetres
 // above the blind zone, with the type's Zeitfaktor.
 std::uint16_t DistanzAusRegister(std::uint16_t R);
+// The same for family S: an 8-bit fraction R (full scale 255), without Zeitfaktor.
+std::uint16_t DistanzAusRegister8(std::uint16_t R);
+
+// HystereseErweitert from GA bit 5, and with it HystFaktor (16, else 3).
+void HystereseFaktorSetzen();
 
 // Puts the voltage ("U") or current ("I") prefix in front of SensorBereich, replacing
 // a prefix that is already there.
 void BereichPraefixSetzen(bool Spannung);
+// SensorBereich without its voltage or current prefix ("U60" and "60" both give "60").
+QString BereichOhnePraefix();
 // Ends SensorBezeichnung with the output suffix ("+S", "+A", "+P"), replacing one that
 // is already there.
 void AusgangsSuffixSetzen(const char* Suffix);

@@ -184,14 +184,6 @@ void TypDatenVorbesetzen()
     TypDaten.SensorTypCodeAlt = QStringLiteral("*");
 }
 
-QString BereichOhnePraefix()
-{
-    const QString& b = TypDaten.SensorBereich;
-    if (b.startsWith(QLatin1Char('U')) || b.startsWith(QLatin1Char('I')))
-        return b.mid(1);
-    return b;
-}
-
 } // namespace
 
 // --- undo copy ---------------------------------------------------------------------------
@@ -422,8 +414,7 @@ std::int16_t SensorTypAuswerten()
 void AusgangAuswertenA()
 {
     const std::uint16_t GA = Reg.GA;
-    Optionen.HystereseErweitert = Bit(GA, 5);
-    TypDaten.HystFaktor = Optionen.HystereseErweitert ? 16 : 3;
+    HystereseFaktorSetzen();
 
     if (Bit(GA, 6)) {
         // Two switching outputs take the analogue output's pins, except on the 10 m type.
@@ -496,8 +487,7 @@ void TeachMenueSetzen()
 void AusgangAuswertenN()
 {
     const std::uint16_t GA = Reg.GA;
-    Optionen.HystereseErweitert = Bit(GA, 5);
-    TypDaten.HystFaktor = Optionen.HystereseErweitert ? 16 : 3;
+    HystereseFaktorSetzen();
     Optionen.ZweiSchaltausgaenge = Bit(GA, 6);
     Optionen.Funktionsmodus = (GA & 0x18) >> 3;
 
@@ -559,26 +549,27 @@ std::int16_t LeseDUXOSensorTyp()
             return StatusTimeout;
         }
 
-        std::uint8_t befehl = BefehlLesenLetzter;
+        // The command goes through the shared cell; data and status stay local.
+        TA.BefehlByte = BefehlLesenLetzter;
         std::uint8_t d1 = 0;
         std::uint8_t d2 = 0;
         std::uint8_t status = StatusOK;
         ProtokollZeile(QStringLiteral("kvxlesen: DUXOSensorTyp : LeseBTSK"));
-        WertVonDUXOHolen(befehl, d1, d2, status);
+        WertVonDUXOHolen(TA.BefehlByte, d1, d2, status);
 
         if (status != StatusOK) {
             ProtokollZeile(QStringLiteral("kvxlesen: WertVomDuxoHolen : BFSTfehl <>0"));
             if (status == StatusSensorFehlt && Zustand.Startphase) {
                 // A series-4 interface that lost step with its sensor answers "sensor
                 // missing" until it is resynchronised.
-                befehl = BefehlInterface;
+                TA.BefehlByte = BefehlInterface;
                 if (Hauptfenster* h = HauptfensterHolen())
                     h->ZeileSetzen(QCoreApplication::translate("LeseDUXOSensorTyp", "On-Line ??"));
                 BefehlSenden(BefehlInterface, 0, 0);
                 Warte(500);
-                befehl = BefehlLesenLetzter;
+                TA.BefehlByte = BefehlLesenLetzter;
                 status = StatusOK;
-                WertVonDUXOHolen(befehl, d1, d2, status);
+                WertVonDUXOHolen(TA.BefehlByte, d1, d2, status);
             }
             Com.TypLesenFehler = 1;
             RedAlertAus();
@@ -668,9 +659,8 @@ Entfernungsmessung Entfernung8Messen()
         LeseSA(true);
         LeseSE(true);
         if (Reg.SA != altSA || Reg.SE != altSE) {
-            const std::int64_t BZ = Anzeige.BereichAnfangMM;
-            Anzeige.SAWert = Low16(Round(Store40(Real(Reg.SA) * Reg.EB / 255 * C)) + BZ);
-            Anzeige.SEWert = Low16(Round(Store40(Real(Reg.SE) * Reg.EB / 255 * C)) + BZ);
+            Anzeige.SAWert = DistanzAusRegister8(Reg.SA);
+            Anzeige.SEWert = DistanzAusRegister8(Reg.SE);
         }
     }
     const Entfernungsmessung ergebnis = LeseEntfernungMessen(false);

@@ -25,16 +25,32 @@ inline Real Store40(Real v)
     return std::ldexp(scaled, exp - 40);
 }
 
+namespace detail {
+// An integral real as a 64-bit integer. Converting a value outside the range (or not a
+// number) is undefined in C++: such a value saturates, and not-a-number gives 0.
+inline std::int64_t IntegerFromReal(Real v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr Real limit = 9223372036854775808.0L; // 2^63, exact in extended precision
+    if (v >= limit)
+        return INT64_MAX;
+    if (v < -limit)
+        return INT64_MIN;
+    return static_cast<std::int64_t>(v);
+}
+} // namespace detail
+
 // Round to the nearest integer, a tie to the even one.
 inline std::int64_t Round(Real v)
 {
-    return static_cast<std::int64_t>(std::nearbyint(v));
+    return detail::IntegerFromReal(std::nearbyint(v));
 }
 
 // Cut towards zero.
 inline std::int64_t Int(Real v)
 {
-    return static_cast<std::int64_t>(std::trunc(v));
+    return detail::IntegerFromReal(std::trunc(v));
 }
 
 // A 16-bit word keeps the low 16 bits of its result.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 
 using namespace kvx;
@@ -43,6 +44,145 @@ protected:
 
     Fenster fenster;
 };
+
+// Every register, flag and type value the conversions read, at 0; the blind zone 0 mm.
+void LeeresAbbild(Real K)
+{
+    Reg = SensorRegister{};
+    Reg.SK = 10;
+    Reg.NB = 0;
+    Reg.SI = 0;
+    TypDaten.NBKorrektur = 130;
+    TypDaten.Zeitfaktor = K;
+    TypDaten.SensorBereich = "200";
+    TypDaten.HatAnalogausgang = 0;
+    TypDaten.HatPWMAusgang = 0;
+    TypDaten.TypMerker = TypMerkerFlags{};
+}
+
+struct WertFall {
+    const char* name;
+    void (*abbild)();
+    void (*umrechnen)();
+    std::int64_t (*wert)();
+    std::int64_t erwartet;
+};
+
+void WertFaelle(const WertFall* faelle, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const WertFall& f = faelle[i];
+        kvxAnzeigeZuruecksetzen();
+        f.abbild();
+        f.umrechnen();
+        EXPECT_EQ(f.wert(), f.erwartet) << f.name;
+    }
+}
+
+TEST_F(Umrechnung, ValuesAreStoredExactlyWhereTheFormulaStoresThem)
+{
+    // 700 x 0.172 lies just above 120.4 when stored as a 40-bit real and just below in
+    // extended precision: times 1.25 that is 151 or 150. Each row would turn out the
+    // other way with the store placed differently.
+    const WertFall faelle[] = {
+        {"D(R) stores the fraction before the time factor",
+         [] { LeeresAbbild(1.25L); Reg.EB = 700; Reg.AA = 4095; TypDaten.HatAnalogausgang = 1; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.AAWert); }, 151},
+        {"switching point likewise", [] { LeeresAbbild(1.25L); Reg.EB = 700; Reg.SA = 4095; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.SAWert); }, 151},
+        {"family A likewise", [] { LeeresAbbild(1.25L); Reg.EB = 700; Reg.SE = 4095; },
+         WerteUmrechnenA, [] { return std::int64_t(Anzeige.SEWert); }, 151},
+        {"end of range is not stored", [] { LeeresAbbild(1.25L); Reg.EB = 700; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.BereichEndeMM); }, 150},
+        {"blind zone is not stored",
+         [] { LeeresAbbild(1.25L); Reg.NB = 570; TypDaten.NBKorrektur = 0; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.BereichAnfangMM); }, 150},
+        {"hysteresis stores its product",
+         [] { LeeresAbbild(1.25L); Reg.EB = 3900; Reg.SH = 175; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.HYWert); }, 108},
+        // 16500 + 40 + 179 + 130 + 1074 + 17 x 255 = 22258; x 1.25 = 27822.5, a tie.
+        {"cycle time: a tie goes to the even integer",
+         [] {
+             LeeresAbbild(1.25L);
+             Reg.SI = 40; Reg.NB = 179; Reg.EB = 1074; Reg.TZ = 17;
+         },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.Taktzeit); }, 27822},
+        // P = 511: a period of 640 us, 1562.5 Hz, of which the stored period lies below.
+        {"PWM frequency from the stored period",
+         [] { LeeresAbbild(1.25L); Reg.SK = 56; Reg.GA = 0x04; Reg.F1 = 1; Reg.F2 = 255; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.PwmFrequenz); }, 1563},
+        // T = 1e6 / 1563 = 639.80 us: 8 x 1.25 x 100 / T = 1.56 and 629.80 x 100 / T = 98.44.
+        {"PWM minimum at 1563 Hz",
+         [] {
+             LeeresAbbild(1.25L);
+             Reg.SK = 56; Reg.GA = 0x04; Reg.F1 = 1; Reg.F2 = 255; Reg.UK = 4; Reg.F4 = 11;
+         },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.PwmMinProzent); }, 2},
+        {"PWM maximum at 1563 Hz",
+         [] {
+             LeeresAbbild(1.25L);
+             Reg.SK = 56; Reg.GA = 0x04; Reg.F1 = 1; Reg.F2 = 255; Reg.UK = 4; Reg.F4 = 11;
+         },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.PwmMaxProzent); }, 98},
+    };
+    WertFaelle(faelle, std::size(faelle));
+}
+
+TEST_F(Umrechnung, SixteenBitSumsWrapAndOthersAreExact)
+{
+    const WertFall faelle[] = {
+        // (65500 + 0 + 130) wraps to 94; less 20 gives 74 x 0.172 = 12.7.
+        {"blind zone sum, family N",
+         [] { LeeresAbbild(1.0L); Reg.NB = 65500; TypDaten.NBKorrektur = 20; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.BereichAnfangMM); }, 13},
+        {"blind zone sum, family S",
+         [] { LeeresAbbild(1.0L); Reg.NB = 65500; TypDaten.NBKorrektur = 20; },
+         WerteUmrechnenS, [] { return std::int64_t(Anzeige.BereichAnfangMM); }, 13},
+        // TZ x 255 = 76500 wraps to 10964: 16500 + 130 + 10964.
+        {"cycle time: TZ x 255 wraps",
+         [] { LeeresAbbild(1.0L); Reg.TZ = 300; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.Taktzeit); }, 27594},
+        // The rest of the sum is exact: 16500 + 1000 + 1000 + 130 + 65000 + 65025.
+        {"cycle time: the outer sum does not wrap",
+         [] { LeeresAbbild(1.0L); Reg.SI = 1000; Reg.NB = 1000; Reg.EB = 65000; Reg.TZ = 255; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.Taktzeit); }, 148655},
+        {"cycle time of family A likewise",
+         [] { LeeresAbbild(1.0L); Reg.SI = 1000; Reg.NB = 1000; Reg.EB = 65000; Reg.TZ = 255; },
+         WerteUmrechnenA, [] { return std::int64_t(Anzeige.Taktzeit); }, 148655},
+        // Family S wraps the whole sum: 130 + 65000 + 1000 = 66130 gives 594.
+        {"cycle time of family S wraps the whole sum",
+         [] { LeeresAbbild(1.0L); Reg.EB = 65000; Reg.TZ = 1000; },
+         WerteUmrechnenS, [] { return std::int64_t(Anzeige.Taktzeit); }, 11500 + 594},
+        // 250 - 251 wraps to 65535, which is 257 x 255: 10 x 257 x 0.172 = 442.04.
+        {"family S range end: 250 - SH wraps",
+         [] { LeeresAbbild(1.0L); Reg.EB = 10; Reg.SH = 251; },
+         WerteUmrechnenS, [] { return std::int64_t(Anzeige.BereichEndeMM); }, 442},
+        // 255 x 256 + 252 + 4 = 65536 wraps to 0.
+        {"PWM minimum: OA x 256 + UK + 4 wraps",
+         [] {
+             LeeresAbbild(1.0L);
+             Reg.SK = 56; Reg.GA = 0x04; Reg.F2 = 159; Reg.OA = 255; Reg.UK = 252;
+         },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.PwmMinProzent); }, 0},
+        // F3 = 256 (from a file): 65536 wraps to 0, (200 + 3.75) x 100 / 200 = 101.9.
+        {"PWM maximum: F3 x 256 + F4 wraps",
+         [] { LeeresAbbild(1.0L); Reg.SK = 56; Reg.GA = 0x04; Reg.F2 = 159; Reg.F3 = 256; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.PwmMaxProzent); }, 102},
+        // P = 0: 800000 Hz keeps its low 16 bits.
+        {"PWM frequency keeps the low 16 bits",
+         [] { LeeresAbbild(1.0L); Reg.SK = 57; Reg.GA = 0x04; },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.PwmFrequenz); }, 800000 % 65536},
+        // F2 = 256 (from a file): 65536 + 100 wraps to 100; 1000 x 100 / 1e6 / 4096 x 172000.
+        {"Smin hysteresis: F2 x 256 + TE wraps",
+         [] {
+             LeeresAbbild(1.0L);
+             Reg.SK = 76; TypDaten.TypMerker.FuellstandSensor = 1;
+             Reg.EB = 1000; Reg.F2 = 256; Reg.TE = 100;
+         },
+         WerteUmrechnenN, [] { return std::int64_t(Anzeige.HYSminWert); }, 4},
+    };
+    WertFaelle(faelle, std::size(faelle));
+}
 
 TEST_F(Umrechnung, FamilyNOnTheSwitchingDemoType)
 {

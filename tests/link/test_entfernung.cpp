@@ -12,6 +12,10 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -118,6 +122,10 @@ TEST_F(EntfernungLive, DistanceInMillimetres)
         // The sum is a signed 16-bit value: 180394 mm wraps negative and gives 0.
         {"wrapped negative", "A", 1.0L, 65535, 65535, 0, 0},
         {"wrapped positive", "N", 1.25L, 65535, 65535, 0, 28884},
+        // 700 x 0.172 x 1.25 is 150.5 in exact arithmetic, a hair below in extended
+        // precision: nothing is stored on the way, so it rounds down (a stored 40-bit
+        // intermediate would give 151, as the display points do).
+        {"M18, extended precision throughout", "N", 1.25L, 700, 4095, 0, 150},
     };
     sim.setFamily('N');
     for (const auto& f : faelle) {
@@ -223,6 +231,77 @@ TEST_F(EntfernungLive, MovedPotentiometerPointsAreConvertedAgain)
     EXPECT_EQ(Anzeige.SEWert, DistanzAusRegister(2000));
 }
 
+TEST_F(EntfernungLive, PotentiometerPointsStoreTheirFractionLikeTheConversion)
+{
+    // The same register that the distance read rounds to 150 mm: a moved point rounds
+    // its stored fraction to 151 mm, the value the conversion gives it too.
+    SensorN();
+    TypDaten.Zeitfaktor = 1.25L;
+    Reg.EB = 700;
+    Anzeige.BereichAnfangMM = 0;
+    Optionen.SchaltpunkteProgrammierbar = 0;
+    Optionen.AnalogProgrammierbar = 0;
+    TypDaten.HatPWMAusgang = 1;
+    sim.setPair(2, 4095);
+    sim.setPair(11, 4095);
+    ASSERT_EQ(Entfernung16Messen().Status, 0);
+    EXPECT_EQ(Anzeige.PwmSAWert, 151);
+    EXPECT_EQ(Anzeige.AAWert, 151);
+    EXPECT_EQ(Anzeige.PwmSAWert, DistanzAusRegister(4095));
+}
+
+TEST_F(EntfernungLive, DebugLinesOfAFailedPoll)
+{
+    struct Fall {
+        const char* name;
+        std::uint8_t schaltProg, analogProg, pwm;
+        int paar; // -1: no fault, pair 0 answers another type
+        const char* memo;
+        const char* log;
+    };
+    const Fall faelle[] = {
+        {"PWM SA", 0, 1, 1, 2, "-- fehl PWM SA --", "Ent16 Fehler PWM SA:1"},
+        {"PWM SE", 0, 1, 1, 1, "-- fehl PWM SE --", "Ent16 Fehler PWM SE :1"},
+        {"SA", 0, 1, 0, 2, "-- fehl SA --", "Ent16 Fehler SA:1"},
+        {"SE", 0, 1, 0, 1, "-- fehl SE --", "Ent16 Fehler SE:1"},
+        {"AA", 1, 0, 0, 11, "-- fehl AA --", "Ent16 Fehler AA:1"},
+        {"AE", 1, 0, 0, 17, "-- fehl AE --", "Ent16 Fehler AE:1"},
+        {"FR", 1, 1, 0, 18, "-- fehl FR --", "Ent16 Fehler FR:1"},
+        {"distance", 1, 1, 0, 3, "-- fehl Ent --", "kvxlesen : Ent : Fehler beim Wert holen"},
+        {"BTSK", 1, 1, 0, 0, "-- fehl BTSK --", "Ent16 Fehler BTSK:1"},
+        {"type changed", 1, 1, 0, -1, "-- BTSK <> BTSK --", "Ent16 Fehler DUXO / Sensor Typ:0"},
+    };
+    Zustand.SpezialModus = 1;
+    DebugDateiOeffnen();
+    auto* debug = new TDebug();
+    debug->show();
+    ASSERT_EQ(Zustand.DebugModus, 1);
+    for (const auto& f : faelle) {
+        SensorN();
+        sim.clearFaults();
+        if (f.paar >= 0)
+            sim.addFault({f.paar, sim::Fault::WrongCheck, 0x80, 1, 3});
+        else
+            sim.setPair(0, 0x1012);
+        Optionen.SchaltpunkteProgrammierbar = f.schaltProg;
+        Optionen.AnalogProgrammierbar = f.analogProg;
+        TypDaten.HatPWMAusgang = f.pwm;
+        debug->DebugTxt->clear();
+        Entfernung16Messen();
+        const QStringList memo = debug->DebugTxt->toPlainText().split('\n');
+        ASSERT_FALSE(memo.isEmpty()) << f.name;
+        EXPECT_EQ(memo.first(), "-- Ent16 --") << f.name;
+        EXPECT_TRUE(memo.contains(f.memo)) << f.name << ": " << memo.join('|').toStdString();
+        QFile datei("kvxdebug.txt");
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromLatin1(datei.readAll()).split("\r\n");
+        EXPECT_TRUE(zeilen.contains("kvxLesen: Entfernung16")) << f.name;
+        EXPECT_TRUE(zeilen.contains(f.log)) << f.name;
+    }
+    debug->hide();
+    delete debug;
+}
+
 TEST_F(EntfernungLive, StateFlagsAndLedsFromFR)
 {
     struct Fall {
@@ -258,6 +337,37 @@ TEST_F(EntfernungLive, ASwappedSensorGivesFourAlthoughTheDistanceWasRead)
     EXPECT_EQ(Reg.SK, 0x12);
     // The next poll finds the new pair remembered and measures again.
     EXPECT_GT(Entfernung16(), 5);
+}
+
+TEST_F(EntfernungLive, AFailedTypeReadIsNoTypeChangeAtTheNextPoll)
+{
+    // A garbled or missing answer to pair 0 must not be taken for the sensor's BT and SK:
+    // the next good poll would report a changed sensor that is not there.
+    struct Fall {
+        const char* name;
+        sim::FaultRule fehler;
+        std::uint8_t status;
+    };
+    const Fall faelle[] = {
+        {"check byte", {0, sim::Fault::WrongCheck, 0x80, 1, 3}, 1},
+        {"error answer", {0, sim::Fault::ErrorAnswer, 0x80, 1, 3}, 3},
+        {"answer of another pair", {0, sim::Fault::WrongEcho, 0x80, 1, 3}, 5},
+    };
+    for (const auto& f : faelle) {
+        SensorN();
+        Optionen.SchaltpunkteProgrammierbar = 1;
+        Optionen.AnalogProgrammierbar = 1;
+        const std::uint16_t BT = Reg.BT;
+        const std::uint16_t SK = Reg.SK;
+        sim.addFault(f.fehler);
+        EXPECT_EQ(Entfernung16Messen().Status, f.status) << f.name;
+        EXPECT_EQ(Reg.BT, BT) << f.name;
+        EXPECT_EQ(Reg.SK, SK) << f.name;
+        const Entfernungsmessung m = Entfernung16Messen();
+        EXPECT_EQ(m.Status, 0) << f.name;
+        EXPECT_GT(m.MM, 5) << f.name;
+        boxen.clear();
+    }
 }
 
 TEST_F(EntfernungLive, AFailedReadEndsThePollWithItsStatus)

@@ -14,6 +14,10 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -589,6 +593,68 @@ TEST_F(TypLive, SensorMissingOnTheStartPanelResynchronisesOnce)
     EXPECT_EQ(Com.TypLesenFehler, 0);
     // The busy notice is ended on the retry path, which switches polling on again.
     EXPECT_TRUE(fenster.timer1Ein);
+}
+
+TEST_F(TypLive, AFailedLastReadRaisesTheBusyNoticeWhichASuccessLeavesUp)
+{
+    ASSERT_TRUE(sim.setType("CA8"));
+    Com.TypLesenFehler = 1;
+    fenster.timer1Ein = true;
+    EXPECT_EQ(LeseDUXOSensorTyp(), 0);
+    EXPECT_TRUE(AlertForm()->isVisible());
+    EXPECT_EQ(AlertForm()->AlertFeld->text(), "Sensor und Interface synchronisieren");
+    // Polling stays off until a caller or the next good distance ends the notice.
+    EXPECT_FALSE(fenster.timer1Ein);
+    EXPECT_EQ(Com.TypLesenFehler, 0);
+
+    // Without a failure before, there is no notice.
+    ZbalertZuruecksetzen();
+    fenster.timer1Ein = true;
+    EXPECT_EQ(LeseDUXOSensorTyp(), 0);
+    EXPECT_FALSE(AlertForm()->isVisible());
+    EXPECT_TRUE(fenster.timer1Ein);
+}
+
+TEST_F(TypLive, LogLinesOfTheIdentification)
+{
+    ASSERT_TRUE(sim.setType("CA8"));
+    // Sensor missing on the start panel: the retry reads pair 0 without its log line.
+    sim.addFault({0, sim::Fault::ErrorAnswer, 0x81, 1, 3});
+    Zustand.Startphase = 1;
+    Zustand.SpezialModus = 1;
+    Zustand.DebugModus = 1;
+    DebugDateiOeffnen();
+    EXPECT_EQ(LeseDUXOSensorTyp(), 0);
+    QFile datei("kvxdebug.txt");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromLatin1(datei.readAll()).split("\r\n");
+    const QStringList erwartet = {
+        "kvxLesen : LeseDUXOSensorTyp Anfang",
+        "kvxlesen: DUXOSensorTyp : LeseBTSK",
+        "kvxlesen: WertVomDuxoHolen : BFSTfehl <>0",
+        "kvxLesen : LeseDUXOSensorTyp : Auswertung",
+        "kvxLesen : LeseDUXOSensorTyp warte 700",
+        "kvxLesen : LeseDUXOSensorTyp GA auswerten",
+        "kvxLesen : LeseDUXOSensorTyp Ende",
+    };
+    // In this order, each once, between the lines of the frames and waits.
+    qsizetype ab = 0;
+    for (const QString& z : erwartet) {
+        EXPECT_EQ(zeilen.count(z), 1) << z.toStdString();
+        const qsizetype i = zeilen.indexOf(z, ab);
+        ASSERT_GE(i, 0) << z.toStdString();
+        ab = i + 1;
+    }
+
+    // Without DebugModus nothing is written.
+    ZbdebugZuruecksetzen();
+    Zustand.DebugModus = 0;
+    DebugDateiOeffnen();
+    sim.clearFaults();
+    EXPECT_EQ(LeseDUXOSensorTyp(), 0);
+    QFile leer("kvxdebug.txt");
+    ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(leer.readAll().contains("LeseDUXOSensorTyp"));
 }
 
 TEST_F(TypLive, FailedReadsReturnTheirStatusAtOnce)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace kvx;
 
@@ -38,6 +39,35 @@ TEST(Numeric, IntCutsTowardsZero)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Int(f.wert), f.erwartet) << f.name;
+}
+
+TEST(Numeric, RoundAndIntAreDefinedForEveryReal)
+{
+    // Converting a real outside the 64-bit range is undefined in C++; the helpers saturate
+    // and take not-a-number as 0 instead of leaving it to chance.
+    const Real unendlich = std::numeric_limits<Real>::infinity();
+    struct Fall {
+        const char* name;
+        Real wert;
+        std::int64_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"not a number", std::numeric_limits<Real>::quiet_NaN(), 0},
+        {"plus infinity", unendlich, INT64_MAX},
+        {"minus infinity", -unendlich, INT64_MIN},
+        {"1e30", 1e30L, INT64_MAX},
+        {"-1e30", -1e30L, INT64_MIN},
+        {"-2^63 fits", -9223372036854775808.0L, INT64_MIN},
+        {"2^62 fits", 4611686018427387904.0L, 4611686018427387904LL},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Round(f.wert), f.erwartet) << f.name;
+        EXPECT_EQ(Int(f.wert), f.erwartet) << f.name;
+    }
+    // Store40 passes them through untouched.
+    EXPECT_TRUE(std::isnan(Store40(std::numeric_limits<Real>::quiet_NaN())));
+    EXPECT_EQ(Store40(unendlich), unendlich);
+    EXPECT_EQ(Store40(-unendlich), -unendlich);
 }
 
 struct WortFall {
@@ -119,6 +149,10 @@ TEST(Numeric, WorkedExamplesOfTheConversions)
     EXPECT_EQ(Round(1.25L * (4095.0L * 2048 / 4095 * 0.172L)) + 40, 480);
     // Family A: EB 4095, EZ 1000, blind zone 100 gives 272 mm.
     EXPECT_EQ(Round(1.0L * (1000.0L * 4095 / 4095 * 0.172L)) + 100, 272);
+    // Where a value is stored counts: 700 x 0.172 stored as a 40-bit real lies just above
+    // 120.4, in extended precision just below; times 1.25 the two round apart.
+    EXPECT_EQ(Round(1.25L * Store40(700 * 0.172L)), 151);
+    EXPECT_EQ(Round(1.25L * (700 * 0.172L)), 150);
 }
 
 } // namespace
