@@ -17,6 +17,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <climits>
+
 namespace kvx {
 
 namespace {
@@ -69,7 +72,9 @@ void Warte(std::int32_t ms)
         const auto Vergangen = static_cast<std::int32_t>(platform::GetTickCount() - Start);
         if (Vergangen >= ms)
             break;
-        platform::waitForEvents(ms - Vergangen);
+        // In 64 bits: ms minus a negative difference (a clock set back) must not overflow.
+        const std::int64_t Rest = static_cast<std::int64_t>(ms) - Vergangen;
+        platform::waitForEvents(static_cast<int>(std::min<std::int64_t>(Rest, INT32_MAX)));
     }
 
     if (Hauptfenster* h = HauptfensterHolen())

@@ -192,6 +192,10 @@ TDebug::TDebug(QWidget* parent) : QWidget(parent, Qt::Window)
 
 TDebug::~TDebug()
 {
+    // A window destroyed while shown (its owner went first) gets no hide event of its
+    // own: the debug mode ends with it all the same.
+    if (m_gezeigt)
+        Zustand.DebugModus = 0;
     if (g_debug == this)
         g_debug = nullptr;
 }

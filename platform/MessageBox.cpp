@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace kvx::platform {
@@ -21,6 +22,15 @@ MsgAnswer showMessageBox(const MessageBoxRequest& request)
 {
     if (g_answerer)
         return g_answerer(request);
+    // Nobody could ever press a button on the offscreen platform (headless tests), and
+    // without a widget application there is no box at all: rather than wait for ever or
+    // fail, the box reports that no button was pressed.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
+        || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qWarning("message box that nobody can answer (no answerer, no screen): %s",
+                 qUtf8Printable(request.text));
+        return MsgAnswer::None;
+    }
 
     QMessageBox box;
     box.setWindowTitle(request.caption);

@@ -1,6 +1,8 @@
 // Every message box of the programs goes through showMessageBox: a QMessageBox,
 // application-modal and on top. A test replaces the box by a scripted answerer that
-// records text, icon and buttons and says which button was pressed.
+// records text, icon and buttons and says which button was pressed. Without an answerer
+// on the offscreen platform (or without a widget application) no box can be answered, so
+// showMessageBox returns MsgAnswer::None at once instead of waiting for ever.
 #pragma once
 
 #include <QString>

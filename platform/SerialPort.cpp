@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,11 +15,47 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace kvx::platform {
 
 namespace {
+
+// A line that has hung up (a USB adapter pulled, the far end of a pseudo-terminal closed)
+// reads as end of file for ever and polls readable. QSerialPort's read notifier then fires
+// and reads nothing in every turn of the event loop, which keeps a core busy for as long
+// as the port stays open. This filter sits on that notifier (a child of the port) and
+// switches it off once the line has hung up with nothing left to read; a later read
+// switches it on again, and it goes off again at its next activation.
+class HangupGuard : public QObject {
+public:
+    explicit HangupGuard(QSerialPort& port) : QObject(&port)
+    {
+        const auto notifiers = port.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly);
+        for (QSocketNotifier* n : notifiers) {
+            if (n->type() == QSocketNotifier::Read && n->socket() == port.handle())
+                n->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::SockAct)
+            return false;
+        auto* notifier = static_cast<QSocketNotifier*>(watched);
+        pollfd pfd{static_cast<int>(notifier->socket()), POLLIN, 0};
+        if (::poll(&pfd, 1, 0) != 1 || !(pfd.revents & (POLLHUP | POLLERR)))
+            return false;
+        int waiting = 0;
+        if (::ioctl(pfd.fd, FIONREAD, &waiting) == 0 && waiting > 0)
+            return false; // what arrived before the hang-up is still taken up
+        notifier->setEnabled(false);
+        return true;
+    }
+};
 
 struct OpenPort {
     std::unique_ptr<QSerialPort> port;
@@ -126,6 +163,7 @@ int openComm(const QString& name, int inQueue, int outQueue)
     if (!port->open(QIODevice::ReadWrite))
         return windowsOpenResult(device, port->error());
     port->setReadBufferSize(inQueue > 0 ? inQueue : 0);
+    new HangupGuard(*port);
 
     if (!g_postRoutineAdded && QCoreApplication::instance()) {
         // QSerialPort must go before the application object does.

@@ -3,7 +3,9 @@
 // CloseComm), built on QSerialPort for the sensor link. COMn is the device named in the
 // environment variable KVX_COMn, else /dev/ttyS(n-1); any path works, a pseudo-terminal too.
 // Ports are small integer handles into one table of open ports. Reads never block: they
-// take what has arrived. Everything runs on the GUI thread's event loop.
+// take what has arrived. A line that hangs up while open (an adapter pulled) shows as a
+// line on which nothing arrives; the event loop does not wake for it. Everything runs on
+// the GUI thread's event loop.
 #pragma once
 
 #include <QString>

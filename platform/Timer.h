@@ -19,6 +19,10 @@ public:
     bool enabled() const { return m_enabled; }
     void setInterval(int ms);
     int interval() const { return m_interval; }
+    // True while ticks come (switched on with an interval above 0).
+    bool running() const { return m_timer.isActive(); }
+    // Milliseconds to the next tick, -1 while not running.
+    int remainingTime() const { return m_timer.remainingTime(); }
 
     // The tick handler (the form's OnTimer).
     std::function<void()> onTimer;

@@ -74,6 +74,10 @@ TEST_F(AlertTest, MeldungTable)
         {"Yes/No box closed without a button", 0, 3, MsgAnswer::None, MsgIcon::Question, MsgButtons::YesNo, 7},
         {"OK/Cancel box closed without a button", 0, 12, MsgAnswer::None, MsgIcon::Question,
          MsgButtons::OkCancel, 2},
+        {"question with OK alone closed without a button", 0, 4, MsgAnswer::None, MsgIcon::Question,
+         MsgButtons::Ok, 1},
+        {"error box closed without a button", 1, 4, MsgAnswer::None, MsgIcon::Error, MsgButtons::Ok, 1},
+        {"information ignores OK/Cancel", 2, 12, MsgAnswer::Ok, MsgIcon::Information, MsgButtons::Ok, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -89,6 +93,16 @@ TEST_F(AlertTest, MeldungTable)
         EXPECT_EQ(seen[0].icon, r.icon);
         EXPECT_EQ(seen[0].buttons, r.buttons);
     }
+}
+
+// Without an answerer no box can be answered on the offscreen platform: Meldung returns
+// at once with the answer that changes nothing instead of waiting for ever.
+TEST_F(AlertTest, MeldungWithoutAnswererDoesNotHang)
+{
+    platform::setMessageBoxAnswerer({});
+    EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 3), 7);
+    EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 12), 2);
+    EXPECT_EQ(Meldung(QStringLiteral("Fehler"), 1, 4), 1);
 }
 
 TEST_F(AlertTest, WaitAcrossTheTickWrap)

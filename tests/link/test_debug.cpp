@@ -250,6 +250,21 @@ TEST_F(DebugTest, CreatedAnewAndLookedUpCaseBlind)
     EXPECT_FALSE(QDir::current().entryList(QDir::Files).contains(QStringLiteral("kvxdebug.txt")));
 }
 
+// A shown window that is destroyed without being hidden (its owner went first) still
+// ends the debug mode, so no routine goes on writing lines for a window that is gone.
+TEST_F(DebugTest, WindowDestroyedWhileShownEndsDebugMode)
+{
+    TDebug* d = fensterZeigen();
+    ASSERT_EQ(Zustand.DebugModus, 1);
+    delete d;
+    EXPECT_EQ(Zustand.DebugModus, 0);
+    EXPECT_EQ(Debug(), nullptr);
+    // A window that was never shown leaves the flag alone.
+    Zustand.DebugModus = 1;
+    delete new TDebug();
+    EXPECT_EQ(Zustand.DebugModus, 1);
+}
+
 TEST_F(DebugTest, WindowShowAndHideRestoreTimer1Interval)
 {
     fenster.timer1Intervall = 100;

@@ -157,6 +157,21 @@ TEST_F(Rs232Test, TransactionStatusRules)
          0x80, {0x40, 0x10, 0x80, 0xD0}},
         {"pair 0 further read with 0x80", 0x60, [](SimSensor& s) { s.setPair(0, 0x1080); }, {}, 3, 0x60,
          0x10, 0x80, {0x60, 0x10, 0x80, 0xF0}},
+        // Rules that only a scripted line can show: each later rule overrides the earlier.
+        {"error answer 0x80 beats wrong check", 0x41, {}, std::vector<std::uint8_t>{0xC0, 0x00, 0x80, 0x00}, 3,
+         0xC0, 0x00, 0x80, {0xC0, 0x00, 0x80, 0x00}},
+        {"error answer 0x90 beats wrong check", 0x41, {}, std::vector<std::uint8_t>{0xC0, 0x00, 0x90, 0x00}, 4,
+         0xC0, 0x00, 0x90, {0xC0, 0x00, 0x90, 0x00}},
+        {"error answer 0x7F keeps wrong check", 0x41, {}, std::vector<std::uint8_t>{0xC0, 0x00, 0x7F, 0x00}, 1,
+         0xC0, 0x00, 0x7F, {0xC0, 0x00, 0x7F, 0x00}},
+        {"pair 0 answer with 0x80 beats wrong echo and check", 0x41, {},
+         std::vector<std::uint8_t>{0x40, 0x10, 0x80, 0x00}, 3, 0x40, 0x10, 0x80, {0x40, 0x10, 0x80, 0x00}},
+        {"pair 0 further-read answer with 0x80 to another request", 0x45, {},
+         std::vector<std::uint8_t>{0x60, 0x00, 0x80, 0xE0}, 3, 0x60, 0x00, 0x80, {0x60, 0x00, 0x80, 0xE0}},
+        {"echo plus 0x20 is no echo", 0x41, {}, std::vector<std::uint8_t>{0x61, 0x12, 0x34, 0x47}, 5, 0x61, 0x12,
+         0x34, {0x61, 0x12, 0x34, 0x47}},
+        {"echo minus 0x20 across the byte wrap", 0x01, {}, std::vector<std::uint8_t>{0xE1, 0x12, 0x34, 0xC7}, 0,
+         0xE1, 0x12, 0x34, {0xE1, 0x12, 0x34, 0xC7}},
         {"three bytes then silence", 0x41, fault(1, Fault::Short, 0x80, 3), {}, 2, 0x41, 0xAA, 0x55,
          {0x41, 3, 0, 0}},
         {"silence", 0x41, fault(1, Fault::Silence), {}, 2, 0x41, 0xAA, 0x55, {0x41, 0, 0, 0}},
@@ -325,7 +340,7 @@ TEST_F(Rs232Test, OnlyComOneToFourAreOpened)
 TEST_F(Rs232Test, DemoModeUsesNoPort)
 {
     Zustand.DemoModus = 1;
-    ComOeffnen(1);
+    EXPECT_EQ(ComOeffnen(1), 0); // usable as far as the demo types are concerned
     EXPECT_EQ(Com.ComId, -1);
     // The line is still free.
     EXPECT_GE(platform::openComm(QStringLiteral("COM1"), 400, 400), 0);
@@ -363,6 +378,30 @@ TEST_F(Rs232Test, FrameAfterExitRequestClosesThePortAndEnds)
     EXPECT_TRUE(sim.received().empty());
     // The line is free again.
     EXPECT_GE(platform::openComm(QStringLiteral("COM1"), 400, 400), 0);
+}
+
+// The exit question is checked before demo mode: a demo type's frame ends the program too.
+TEST_F(Rs232Test, FrameAfterExitRequestEndsAlsoInDemoMode)
+{
+    Zustand.DemoModus = 1;
+    Zustand.ProgrammEnde = 1;
+    BefehlSenden(0x85, 1, 2);
+    EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_EQ(Com.ComId, -1);
+}
+
+// Status 1 from an answer that also has a wrong echo is no synchronisation report.
+TEST_F(Rs232Test, NoStatusFiveDialogForAWrongCheckByte)
+{
+    FesteAntwortLeitung leitung({0x43, 0x12, 0x34, 0x00});
+    qputenv("KVX_COM1", leitung.path().toLocal8Bit());
+    Zustand.SpezialModus = 1;
+    ASSERT_EQ(ComOeffnen(1), 0);
+    std::uint8_t b = 0x41, d1 = 0, d2 = 0, st = 0;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_TRUE(boxes.empty());
+    ComSchliessen();
 }
 
 TEST_F(Rs232Test, StatusFiveDialogInSpecialMode)

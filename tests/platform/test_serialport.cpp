@@ -274,3 +274,39 @@ TEST(SerialPortAccess, PermissionDeniedIsLocked)
 }
 
 } // namespace
+
+namespace {
+
+// The line hangs up under an open port (a USB adapter pulled, the simulator stopped): the
+// event loop sleeps again instead of waking for the dead line at every turn (a sleep never
+// ends early unless something wakes it), the port reports nothing waiting, reads give
+// nothing, and it still closes cleanly.
+TEST_F(SerialPortTest, LineGoneWhileOpen)
+{
+    const int h = openCom1();
+    ASSERT_GE(h, 0);
+    sim.stop();
+    const auto schlafen = [] {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 5; ++i)
+            waitForEvents(20);
+        return t.elapsed();
+    };
+    schlafen(); // the hang-up is noticed here
+    EXPECT_GE(schlafen(), 90);
+    char buf[4];
+    EXPECT_EQ(readComm(h, buf, 4), 0); // a read arms the notifier again ...
+    EXPECT_GE(schlafen(), 80);         // ... and it goes off again at once
+    CommStatus st{7, 7};
+    EXPECT_EQ(getCommError(h, &st), 0);
+    EXPECT_EQ(st.inQueue, 0);
+    EXPECT_EQ(readComm(h, buf, 4), 0);
+    const char req[4] = {0x41, 0, 0, 0x41};
+    EXPECT_GE(writeComm(h, req, 4), 0); // nothing reaches a dead line, but nothing fails
+    flushComm(h, CommReceiveQueue);
+    EXPECT_EQ(closeComm(h), 0);
+    EXPECT_EQ(closeComm(h), IE_BADID);
+}
+
+} // namespace
