@@ -1,7 +1,8 @@
 // What the sensor link does to the main window goes through this one interface, which the
 // main form implements and tests replace by a recorder: Timer1 on and off and its
-// interval, the start panel's status line, the red label on the tool bar, the teach-in
-// and level-mode menu items, the rebuild of the main display and the file dialogs.
+// interval, the send timer of the programming sequence, the start panel's status line,
+// the red label on the tool bar, the teach-in and level-mode menu items, the rebuild of
+// the main display and the file dialogs.
 // The link holds no pointer to the main form itself.
 #pragma once
 
@@ -18,6 +19,11 @@ public:
     virtual bool Timer1Ein() const = 0;
     virtual void Timer1IntervallSetzen(int ms) = 0;
     virtual int Timer1Intervall() const = 0;
+
+    // SendeTimer, which sends the programming sequence one frame per tick: its tick
+    // handler calls RegisterSenden. The link sets its interval and switches it.
+    virtual void SendeTimerSchalten(bool) {}
+    virtual void SendeTimerIntervallSetzen(int) {}
 
     // The start panel's status line `zeile`.
     virtual void ZeileSetzen(const QString& text) = 0;

@@ -1,7 +1,7 @@
 // A stand-in for the main window in tests of the sensor link: it keeps what the link did
-// to the main window (Timer1, the status line, the red label, rebuilds, menu items and
-// display elements) and logs every call in order. Install it with HauptfensterSetzen;
-// the destructor takes it out again.
+// to the main window (Timer1, the send timer, the status line, the red label, rebuilds,
+// menu items and display elements) and logs every call in order. Install it with
+// HauptfensterSetzen; the destructor takes it out again.
 #pragma once
 
 #include "Hauptfenster.h"
@@ -39,6 +39,18 @@ public:
         aufrufe << QStringLiteral("Timer1 Intervall %1").arg(ms);
     }
     int Timer1Intervall() const override { return timer1Intervall; }
+
+    // SendeTimer
+    void SendeTimerSchalten(bool ein) override
+    {
+        sendeTimerEin = ein;
+        aufrufe << (ein ? QStringLiteral("SendeTimer ein") : QStringLiteral("SendeTimer aus"));
+    }
+    void SendeTimerIntervallSetzen(int ms) override
+    {
+        sendeTimerIntervall = ms;
+        aufrufe << QStringLiteral("SendeTimer Intervall %1").arg(ms);
+    }
 
     void ZeileSetzen(const QString& text) override
     {
@@ -98,6 +110,8 @@ public:
     // What the link left behind.
     bool timer1Ein = false;
     int timer1Intervall = 100;
+    bool sendeTimerEin = false;
+    int sendeTimerIntervall = 10; // the form's design value
     QString zeile;
     bool redAlertSichtbar = false;
     QString redAlertText;
