@@ -1,0 +1,346 @@
+// The main form TKVXFORM of the program: the start panel with its port buttons, automatic
+// search, autostart and demo types; the connection to the interface box; the main display
+// with its menus, tool bar, graphic and setting pages, built for the connected sensor's
+// kind of output; the polling cycle that shows the live distance; measuring on and off;
+// the menu lock; the program end. It reaches the sensor only through link/, and the link
+// reaches it only through the Hauptfenster interface it implements.
+#pragma once
+
+#include "Hauptfenster.h"
+#include "Numeric.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace kvx {
+
+namespace platform {
+class RadioGroup;
+class Timer;
+} // namespace platform
+
+class Bild;
+class Shape;
+
+// The program's identification, set by the main form's show handler; read by the about
+// box, the printouts and the value table.
+struct ProgrammIdentifikation {
+    QString ProgrammVersion;
+    QString ProgrammBuild;
+    QString ProgrammTitel; // also the main window's caption until the first display build
+};
+extern ProgrammIdentifikation Programm;
+
+// The graphic's scales, computed from the end of the detection range at every build:
+// pixels per millimetre of the axis, and rise and height growth of the object picture
+// per millimetre. All 0 while the range end is 0 mm.
+struct Pixelmassstab {
+    Real PixelProMM = 0;
+    Real AnstiegProMM = 0;
+    Real WachstumProMM = 0;
+};
+extern Pixelmassstab Massstab;
+
+// The drag state of the graphic's marks.
+struct Ziehzustand {
+    bool ZiehtSA = false;
+    bool ZiehtSE = false;
+    bool ZiehtAA = false;
+    bool ZiehtAE = false;
+    std::int16_t ZiehX = 0;
+    std::int32_t ZiehWert = 0;
+};
+extern Ziehzustand Ziehen;
+
+// How often a read-all after a connection is tried before the connection is given up.
+constexpr int LeseAlleVersuche = 3;
+
+class TKVXFORM : public QMainWindow, public Hauptfenster {
+    Q_OBJECT
+public:
+    explicit TKVXFORM(QWidget* parent = nullptr);
+    ~TKVXFORM() override;
+
+    // --- timers -------------------------------------------------------------------------
+    platform::Timer* Timer1;
+    platform::Timer* SendeTimer;
+    platform::Timer* SperrTimer;
+
+    // --- main menu ------------------------------------------------------------------------
+    QMenu* M_DA;
+    QAction *MDopen, *MDstore, *N1, *Mdruck, *MdruckSetup, *N2, *MCOM3, *MCOM4, *MTest, *Mende;
+    QMenu* M_BE;
+    QAction *Mundo, *Mrueck, *MBlesen, *Minterface, *Msps;
+    QMenu* MOption;
+    QAction *MStill, *MWarnung, *MAutoStart;
+    QAction *N9, *QHTEdit, *QHTUr, *MDebug;
+    QMenu* M_AN;
+    QAction *Mtabelle, *MMath, *M480crt, *MmaxCRT, *MBig, *N17;
+    QMenu* MAusricht;
+    QAction *MARHkurz, *MARHlang, *MARHAus;
+    QMenu* M_T49;
+    QAction *M_Smax, *M_Smin, *M_Hmax, *M_Hmin, *M_MStd;
+    QMenu* M_MRed;
+    QAction *M_RedWert, *M_RedBereich;
+    QMenu* M_Par;
+    QAction *M_Pmax, *M_Pmin, *M_Pdis, *M_Panz;
+    QMenu* M_ASmin;
+    QAction *M_ASS, *M_ASOE;
+    QMenu* M_SA;
+    QAction *ManSchalt, *MendSchalt, *MHyWert;
+    QMenu* MSaus;
+    QAction *Mschliesser, *moeffner;
+    QMenu* MSein;
+    QAction *MSpoti, *MSprog;
+    QMenu* MSzustand;
+    QAction *Mlatched, *MnotLatched;
+    QMenu* M_P_W;
+    QAction *MAnfPWM, *MEndPWM, *MMinPWM, *MMaxPWM, *MPWMfrq, *MminPro, *MMaxPro;
+    QMenu* MPkenn;
+    QAction *MPsteigend, *MPfallend;
+    QMenu* MPein;
+    QAction *MPpoti, *MPprog;
+    QMenu* MPWMBereich;
+    QAction *MPWMdefault, *MPWMuser, *MPWMAus, *pMPWMPoti;
+    QMenu* M_EI;
+    QAction *Mblind, *Merfass, *Mmittel, *Mdaempfung;
+    QMenu* MHySet;
+    QAction *MHynormal, *MHyErweitert;
+    QMenu* MTemp;
+    QAction *MTempEin, *MTempAus;
+    QMenu* MFrq;
+    QAction *MFrqNormal, *MFrqSchnell;
+    QMenu* Mmode;
+    QAction *MtxRx, *MTx, *MRx, *Mlocked, *Mfuell;
+    QMenu* MFout;
+    QAction *MFoutLangsam, *MFoutSchnell, *mMultiplex;
+    QMenu* Mteach;
+    QAction *MTeachAnf, *MTeachEnd, *MTeachPoti;
+    QMenu* M_AA;
+    QAction *ManAnalog, *MendAnalog;
+    QMenu* Mkenn;
+    QAction *Msteigend, *Mfallend;
+    QMenu* MAein;
+    QAction *MApoti, *MAprog;
+    QMenu* Mstrom;
+    QAction *Mnull, *Mvier;
+    QMenu* M_HI;
+    QAction *Mhelp, *Mkontakt, *Minfo;
+
+    // --- pop-up menus of the setting controls ---------------------------------------------
+    QMenu* SchaltPopup;
+    QAction *SApopup, *SEpopup, *HYpopup, *HYminPopUp, *Auspopup, *SchaltEinPopup, *TeachPopUp,
+        *SchaltHilfe;
+    QMenu* EinPopup;
+    QAction *BZpopup, *EBpopup, *MWpopup, *MWRedPopup, *MWBerPopup, *VSpopup, *HYErwPopup,
+        *TempPopup, *FrqPopup, *AusFrqPopUp, *AusZuPopUp, *EinHilfe;
+    QMenu* AnalogPopup;
+    QAction *AApopup, *AEpopup, *kennPopup, *AEinpopup, *StromPopup, *AnalogHilfe;
+
+    // --- tool bar ---------------------------------------------------------------------------
+    QToolBar* KnopfPanel;
+    QWidget* KnopfFlaeche; // the bar's surface on which its buttons stand
+    QToolButton *sbOpen, *sbSave, *sbPrint, *sbIn, *sbTab, *sbSPS, *sbInter, *sbMeEin, *SbMeAus,
+        *sbHelp;
+    QLabel* RedAlertFeld;
+
+    // --- start panel ------------------------------------------------------------------------
+    QWidget* HalloPanel;
+    Bild* HalloBild;
+    QPushButton *com1_ohne, *com2_ohne, *kAuto, *kCOM1, *kCom2, *kDemo;
+    QLabel* zeile;
+    QLineEdit* PassFeld;
+    QTabWidget* DemoWahl;
+    QLabel *zeilel7, *zeilel8, *zeile18;
+    QPushButton *DL7400, *DL7200, *DL7120, *DL780;
+    QPushButton *DL8400, *DL8200, *DL8120, *DL880, *DL860;
+    QPushButton *DK400S, *DK200S, *DK400A, *DK200A, *DK400F, *DK200F, *DK400P, *DK200P;
+
+    // --- main display -----------------------------------------------------------------------
+    QWidget* HauptPanel;
+    QFrame* GrafikHintergrund;
+    QWidget* GrafikPanel;
+    QTabBar* einsteller;
+    QStackedWidget* EinstellEbene;
+
+    // The graphic.
+    Bild *DuxoBmp, *oObjekt, *AnalogBMP;
+    Shape *trenner, *saLI, *seLI, *saAnf, *seAnf, *mwMarke, *EinstSchalt, *NBmarke, *EBmarke;
+    Shape *sperr, *schalt, *Blinker, *aaLi, *aeLi, *EinstAnalog, *AnalogSymbol;
+    QLabel *SAFeld, *SEFeld, *NBfeld, *EBFeld, *AAfeld, *AEfeld, *stromOben, *stromUnten;
+    QLabel *anaFeld, *entFeld, *fFehlermeldung, *ARHLabel;
+    QProgressBar* ARHAnzeige;
+
+    // Page "Schaltausgang".
+    QGroupBox* SchaltBox;
+    QLabel *SAlabel, *SElabel, *HYlabel, *HY2label, *SAmm, *SEmm, *HYmm, *HY2mm;
+    QLineEdit *SAedit, *SEedit, *HYedit, *HY2edit;
+    platform::RadioGroup *AusgangGroup, *EinstGroup, *TeachGroupe;
+    // Page "Einstellung".
+    QGroupBox* EinBox;
+    QLabel *BZlabel, *EBlabel, *MWlabel, *VSlabel, *MWRedLabel, *MWBerLabel, *BZmm, *EBmm, *MWBermm;
+    QLineEdit *BZedit, *EBedit, *MWedit, *VSedit, *MWRedEdit, *MWBerEdit;
+    platform::RadioGroup *HYEgroup, *TEMPgroup, *FRQGroup, *FOutGroup, *ZustandGroup;
+    // Page "Analogausgang".
+    QGroupBox* AnalogBox;
+    QLabel *AAlabel, *AElabel, *AAmm, *AEmm;
+    QLineEdit *AAedit, *AEedit;
+    platform::RadioGroup *KennGroup, *AnalogEinGroup, *StromGroup;
+    // Page "PWM-Ausgang".
+    QGroupBox* PWMBox;
+    QLabel *MinPlabel, *MaxPlabel, *anfPlabel, *endPlabel, *frqPlabel, *minProLabel, *maxProLabel;
+    QLineEdit *MinPedit, *MaxPedit, *anfPedit, *endPedit, *frqPedit, *minProEdit, *MaxProEdit;
+    platform::RadioGroup *PKennGroup, *PEinGroup, *pBereichGroup;
+
+    // The names of the notebook's four pages (the display build names them; the tab whose
+    // text equals a page's name shows it).
+    QStringList EinstellEbeneSeiten;
+    QString AngezeigteSeite() const;
+
+    // --- handlers -------------------------------------------------------------------------
+    void FormShow();
+    void Timer1Timer();
+    void SendeTimerTimer();
+    void SperrTimerTimer();
+    void Menu_Click();
+    void KDEMOClick();
+    void DL7400Click();
+    void DL7200Click();
+    void DL7120Click();
+    void DL780Click();
+    void DL8400Click();
+    void DL8200Click();
+    void DL8120Click();
+    void DL880Click();
+    void DL860Click();
+    void DK400SClick();
+    void DK200SClick();
+    void DK400AClick();
+    void DK200AClick();
+    void DK400FClick();
+    void DK200FClick();
+    void DK400PClick();
+    void DK200PClick();
+    void KCom1Click();
+    void KCom2Click();
+    void MCOM3Click();
+    void MCOM4Click();
+    void kAutoClick();
+    void MAutoStartClick();
+    void com1_ohneClick();
+    void com2_ohneClick();
+    void sbMeEinClick();
+    void SbMeAusClick();
+    void MendeClick();
+    void einstellerChange(int index);
+
+    // --- routines of the main form ---------------------------------------------------------
+    void SchriftenKleinSetzen();
+    void SchriftenGrossSetzen();
+    void StartAuswahlZeigen();
+    void DemoTypAuswahlZeigen();
+    bool AutostartDurchfuehren();
+    void HauptbildStarten();
+    void MessenEin();
+    void MessenAus();
+    void FormAufbauen(bool Neu);
+    void OptionenAnzeigen();
+    void AnalogGrafikEin();
+    void AnalogGrafikAus();
+    void AnalogKennlinieZeichnen();
+    void GrafikAufbauen();
+
+    // The pixel x of a distance on the graphic's axis: 70 + Round(mm × PixelProMM).
+    static int AchsenX(Real mm);
+    // The text of an analogue output value, voltage or current, as the display shows it.
+    static QString AnalogwertText(Real wert, bool spannung);
+
+    // --- Hauptfenster ------------------------------------------------------------------------
+    void Timer1Schalten(bool ein) override;
+    bool Timer1Ein() const override;
+    void Timer1IntervallSetzen(int ms) override;
+    int Timer1Intervall() const override;
+    void ZeileSetzen(const QString& text) override;
+    void RedAlertFeldZeigen(const QString& text) override;
+    void RedAlertFeldVerbergen() override;
+    void FormAufbauen() override;
+    void MenuepunktSichtbar(Menuepunkt m, bool an) override;
+    void MenuepunktMarkiert(Menuepunkt m, bool an) override;
+    void MenuepunktText(Menuepunkt m, const QString& text) override;
+    void AnzeigeelementSichtbar(Anzeigeelement e, bool an) override;
+    void AnzeigeelementText(Anzeigeelement e, const QString& text) override;
+    void TeachGroupeSetzen(int index) override;
+
+    // True while a start-panel connection (port, search, autostart or demo type) runs.
+    bool VerbindungLaeuft() const { return m_verbindungLaeuft; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    // The form as it was designed: every control with its name, bounds and design state.
+    void FormularErstellen();
+    void MenuesErstellen();
+    void WerkzeugleisteErstellen();
+    void StartPanelErstellen();
+    void HauptPanelErstellen();
+    void GrafikErstellen();
+    void SeitenErstellen();
+    void PopupsErstellen();
+    void HandlerVerbinden();
+    // The aligned panels follow the client area, as the class library aligned them.
+    void Ausrichten();
+
+    void DemoStarten(void (*Laden)());
+    void PortVerbinden(int port);
+    // The read-all of the connected sensor's family, tried up to LeseAlleVersuche times.
+    bool AlleRegisterLesen();
+    bool FamilieEinmalLesen();
+    void ResetDateiSchreiben();
+    // The notice of a failed type read on a port button (statuses 1 to 5).
+    void StatusMelden(int status);
+    // The notice of a failed type read on the autostart or the automatic search's COM2.
+    void SucheMelden(int status);
+    void StartButtonsZeigen();
+    bool ProgrammBeendenFragen(const char* routine);
+
+    void AnzeigeAktualisieren(int d);
+    void AbfrageFehler(int d);
+    void SchaltLabelsSchieben();
+
+    bool m_formShowGelaufen = false;
+    bool m_verbindungLaeuft = false;
+    bool m_beendet = false;
+    // Scratch of the connection handlers and the polling cycle.
+    std::uint16_t FehlerNr = 0;
+    std::uint8_t Ergebnis = 0;
+    std::int16_t Hilfswert = 0;
+    std::uint16_t Hilfswert2 = 0;
+};
+
+// The main form while it exists.
+extern TKVXFORM* KVXFORM;
+
+// Identification, scales and drag state back to their start values (tests).
+void zbhauptZuruecksetzen();
+
+} // namespace kvx
