@@ -21,6 +21,7 @@
 #include "kvxDatei.h"
 #include "kvxDemo.h"
 #include "kvxLesen.h"
+#include "kvxwrite.h"
 #include "kvxRS232.h"
 #include "kvxTexte.h"
 
@@ -1778,8 +1779,12 @@ void TKVXFORM::SendeTimerTimer()
     if (Zustand.DebugModus)
         ProtokollZeile(QStringLiteral("kvxhaupt: >> SendeTimerTimer : ") + QString::number(SendeTimer->interval()));
 
-    // The program has no programming sequence with steps to send yet: a tick ends the
-    // transfer at once, as after its last step.
+    if (RegisterSenden()) {
+        SendeTimer->setEnabled(true);
+        Timer1->setEnabled(false);
+        return;
+    }
+
     ProtokollZeile(QStringLiteral("kvxhaupt: >> SendeTimer : beendet"));
     SendeTimer->setEnabled(false);
     Zustand.SensorZugriffAktiv = 0;
@@ -1950,6 +1955,16 @@ void TKVXFORM::AnzeigeelementText(Anzeigeelement e, const QString& text)
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(w))
         Beschriften(label, text);
+}
+
+void TKVXFORM::SendeTimerSchalten(bool ein)
+{
+    SendeTimer->setEnabled(ein);
+}
+
+void TKVXFORM::SendeTimerIntervallSetzen(int ms)
+{
+    SendeTimer->setInterval(ms);
 }
 
 void TKVXFORM::TeachGroupeSetzen(int index)

@@ -287,6 +287,8 @@ public:
     void AnzeigeelementSichtbar(Anzeigeelement e, bool an) override;
     void AnzeigeelementText(Anzeigeelement e, const QString& text) override;
     void TeachGroupeSetzen(int index) override;
+    void SendeTimerSchalten(bool ein) override;
+    void SendeTimerIntervallSetzen(int ms) override;
 
     // True while a start-panel connection (port, search, autostart or demo type) runs.
     bool VerbindungLaeuft() const { return m_verbindungLaeuft; }

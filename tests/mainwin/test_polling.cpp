@@ -4,6 +4,7 @@
 // program end, the menu lock and the ticks that must not poll. Demo types give exact
 // distances; the sensor link's polls run against the simulated sensor on a pty.
 #include "HauptformFixture.h"
+#include "kvxwrite.h"
 
 using namespace kvx;
 using namespace kvx::test;
@@ -567,6 +568,30 @@ TEST_F(Polling, StartPanelTicksDoNothing)
     form->Timer1Timer();
     EXPECT_EQ(Zustand.Startphase, 1);
     EXPECT_TRUE(Sichtbar(form->HalloPanel));
+}
+
+// A change is programmed frame by frame on the main form's send timer: the sensor ends up
+// holding it, the read-back finds no difference, and the transfer lock and Timer1 come back.
+TEST_F(Polling, ProgrammingRunsOnTheSendTimer)
+{
+    sim::SimSensor* s = Verbinden(QStringLiteral("CA8"));
+    boxen.clear();
+    s->clearRecords();
+    const std::uint16_t neuSA = static_cast<std::uint16_t>(Reg.SA + 7);
+    Reg.SA = neuSA;
+    RegisterSchreiben();
+    EXPECT_EQ(Zustand.SensorZugriffAktiv, 1);
+    EXPECT_TRUE(form->SendeTimer->enabled());
+    ASSERT_TRUE(WartenBis([] { return Zustand.SensorZugriffAktiv == 0; }, 20000));
+    EXPECT_FALSE(form->SendeTimer->enabled());
+    EXPECT_EQ(s->pair(2), neuSA);
+    EXPECT_EQ(Reg.SA, neuSA);
+    for (const auto& b : boxen)
+        EXPECT_FALSE(b.text.startsWith(QStringLiteral("Pr\u00fcfsummefehler"))) << b.text.toStdString();
+    // Writes first (0xA0 + pair ... last 0x80 + pair), then the read-back.
+    ASSERT_FALSE(s->received().empty());
+    EXPECT_EQ(s->received().front()[0] & 0xE0, 0xA0);
+    EXPECT_GT(Rahmen(s, 0x80 + 24) + Rahmen(s, 0x80 + 19) + Rahmen(s, 0x80 + 16), 0);
 }
 
 } // namespace
