@@ -2,22 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>AufloesungMelden</name>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="223"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Schalt.Anfang:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouveau début de la plage de commutation:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="230"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Schalt.Ende:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouvelle fin de la plage de commutation:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="237"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Hysterese:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouvelle hystérésis:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="243"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Erfassungsbereich:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouvelle plage de détection:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="249"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neue Blindzone:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouvelle zone aveugle:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="256"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Analog Anf.</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouveau début de la valeur analog.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="263"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Analog End.:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouvelle fin de la valeur analog.:</translation>
+    </message>
+</context>
+<context>
+    <name>DispError</name>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="125"/>
+        <source>Prüfsummefehler</source>
+        <translation>Erreur de total de contrôle</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="126"/>
+        <source>Kommunikationsfehler PC-KELVARO</source>
+        <translation>Erreur de communication PC-KELVARO</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="127"/>
+        <source>Falscher Typ oder kein Sensor vorhanden</source>
+        <translation>Type erroné ou absence de DUXO</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="128"/>
+        <source>Sensor fehlt</source>
+        <translation>DUXO introuvable</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="129"/>
+        <source>Sensor und Interface synchronisieren</source>
+        <translation>Synchroniser le DUXO et l´interface</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <location filename="../platform/HelpViewer.cpp" line="33"/>
-        <location filename="../platform/HelpViewer.cpp" line="128"/>
+        <location filename="../platform/HelpViewer.cpp" line="134"/>
         <source>Hilfe</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../platform/HelpViewer.cpp" line="166"/>
+        <location filename="../platform/HelpViewer.cpp" line="172"/>
         <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
         <translation>Le fichier d´aide %1 est introuvable.</translation>
     </message>
     <message>
-        <location filename="../platform/HelpViewer.cpp" line="177"/>
+        <location filename="../platform/HelpViewer.cpp" line="183"/>
         <source>Die Hilfedatei %1 enthält kein Thema %2.</source>
         <translation>Le fichier d´aide %1 ne contient pas de rubrique %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IniLesen</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="75"/>
+        <source>Neuigkeiten und Hilfe zu Ultraschall Sensoren<byte value="xd"/>finden Sie unter : </source>
+        <translation>Nouveautés et aide sur les capteurs à ultrasons DUXO<byte value="xd"/>à l´adresse : </translation>
+    </message>
+</context>
+<context>
+    <name>IniSchreiben</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="151"/>
+        <source>Open Error Write%1 : KVX.INI</source>
+        <translation>Open Error Write%1 : KVX.INI</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="152"/>
+        <source>Write Error %1 : KVX.INI</source>
+        <translation>Write Error %1 : KVX.INI</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="153"/>
+        <source>Close Error Write %1 : KVX.INI</source>
+        <translation>Close Error Write %1 : KVX.INI</translation>
+    </message>
+</context>
+<context>
+    <name>LeseDUXOSensorTyp</name>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="542"/>
+        <source>Sensor und Interface synchronisieren</source>
+        <translation>Synchroniser le DUXO et l´interface</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="567"/>
+        <source>On-Line ??</source>
+        <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenLesenAlt</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="292"/>
+        <source>Read RESALT.TMP: falsche Kennung</source>
+        <translation>Read RESALT.TMP: identifiant erroné</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="293"/>
+        <source>Open Error Read %1 : RESALT.TMP</source>
+        <translation>Open Error Read %1 : RESALT.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="294"/>
+        <source>Read Error %1 : RESALT.TMP</source>
+        <translation>Read Error %1 : RESALT.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenLesenNeu</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="307"/>
+        <source>Read RESNEU.TMP: falsche Kennung</source>
+        <translation>Read RESNEU.TMP: identifiant erroné</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="308"/>
+        <source>Open Error Read%1 : RESNEU.TMP</source>
+        <translation>Open Error Read%1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="309"/>
+        <source>Read Error %1 : RESNEU.TMP</source>
+        <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenSchreibenAlt</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="286"/>
+        <source>Write RESALT.TMP: falsche Kennung</source>
+        <translation>Write RESALT.TMP: identifiant erroné</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="288"/>
+        <source>Open Error Write%1 : RESALT.TMP</source>
+        <translation>Open Error Write%1 : RESALT.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="289"/>
+        <source>Write Error %1 : RESALT.TMP</source>
+        <translation>Write Error %1 : RESALT.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="290"/>
+        <source>Close Error Write %1 : RESALT.TMP</source>
+        <translation>Close Error Write %1 : RESALT.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenSchreibenNeu</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="301"/>
+        <source>Write RESNEU.TMP: falsche Kennung</source>
+        <translation>Write RESNEU.TMP: identifiant erroné</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="303"/>
+        <source>Open Error Write%1 : RESNEU.TMP</source>
+        <translation>Open Error Write%1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="304"/>
+        <source>Write Error %1 : RESNEU.TMP</source>
+        <translation>Write Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="305"/>
+        <source>Close Error Write %1 : RESNEU.TMP</source>
+        <translation>Close Error Write %1 : RESNEU.TMP</translation>
     </message>
 </context>
 <context>
@@ -1767,28 +1954,133 @@
     <name>Verbindungsstatus</name>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="339"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="72"/>
         <source>Prüfsummefehler</source>
         <translation>Erreur de total de contrôle</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="340"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="73"/>
         <source>Kommunikationsfehler PC-KELVARO</source>
         <translation>Erreur de communication PC-KELVARO</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="341"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="74"/>
         <source>Falscher Typ oder kein Sensor vorhanden</source>
         <translation>Type erroné ou absence de DUXO</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="342"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="75"/>
         <source>Sensor fehlt</source>
         <translation>DUXO introuvable</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="343"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="76"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Synchroniser le DUXO et l´interface</translation>
+    </message>
+</context>
+<context>
+    <name>WerteUmrechnenN</name>
+    <message>
+        <location filename="../link/kvxAnzeige.cpp" line="113"/>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Logiciel de niveau</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxAnzeige.cpp" line="115"/>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Hystérésis</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TAboutBox</name>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
+        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
+        <translation>Harnwick: programme de paramétrage des capteurs à ultrasons DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
+        <source>Infos</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
+        <source>Kelvaro für Windows</source>
+        <translation>Kelvaro pour Windows</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="116"/>
+        <source>Firma: </source>
+        <translation>Société: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="117"/>
+        <source>Abt: </source>
+        <translation>Service: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="118"/>
+        <source>Name: </source>
+        <translation>Nom: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="119"/>
+        <source>Ort: </source>
+        <translation>Ville: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="120"/>
+        <source>Straße: </source>
+        <translation>Rue: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="121"/>
+        <source>Land:</source>
+        <translation>Pays:</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TAnzeigeForm</name>
+    <message>
+        <location filename="../mainwin/Zbanz.cpp" line="38"/>
+        <source>Entfernung</source>
+        <translation>Distance</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TInputDialog</name>
+    <message>
+        <location filename="../mainwin/Zbinput.cpp" line="41"/>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbinput.cpp" line="68"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbinput.cpp" line="76"/>
+        <location filename="../mainwin/Zbinput.cpp" line="93"/>
+        <source>Abbruch</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1800,13 +2092,185 @@
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="348"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="821"/>
         <source>Kommunikation Sensor - Interface ausgeschaltet.<byte value="xd"/>Einschalten über Taste [EIN] in der Menüleiste.<byte value="xd"/>Programmierung des Sensor ist möglich.</source>
         <translation>Communication DUXO - Interface éteinte.<byte value="xd"/>Démarrer avec le bouton [Marche] dans le menu.<byte value="xd"/>Programmation du DUXO possible.</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="350"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1471"/>
         <source> ----   Messen Aus   ---- </source>
         <translation> ----   Mesure Arrêt   ---- </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="108"/>
+        <source>KELVARO Interface an COM1 suchen.</source>
+        <translation>Recherche de l´interface KELVARO sur COM1.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="109"/>
+        <source>KELVARO Interface an COM2 suchen.</source>
+        <translation>Recherche de l´interface KELVARO sur COM2.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="110"/>
+        <source>KELVARO Interface an COM3 suchen.</source>
+        <translation>Recherche de l´interface KELVARO sur COM3.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="111"/>
+        <source>KELVARO Interface an COM4 suchen.</source>
+        <translation>Recherche de l´interface KELVARO sur COM4.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="298"/>
+        <source>Alle Schnittstellen werden geprüft.</source>
+        <translation>Tous les ports sont testés.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="300"/>
+        <source>Interface an der seriellen Schnittstelle COM1 aktivieren.<byte value="xd"/>Ein Sonar-Sensor muß am Interface angeschlossen sein!</source>
+        <translation>Activer l´interface sur le port série COM1.<byte value="xd"/>Un DUXO à ultrasons doit être raccordé à l´interface!</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="302"/>
+        <source>Interface an der seriellen Schnittstelle COM2 aktivieren.<byte value="xd"/>Ein Sonar-Sensor muß am Interface angeschlossen sein!</source>
+        <translation>Activer l´interface sur le port série COM2.<byte value="xd"/>Un DUXO à ultrasons doit être raccordé à l´interface!</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="303"/>
+        <source>KELVARO im DEMO-MODE starten.<byte value="xd"/>Datensätze von Disk können gelesen werden.</source>
+        <translation>Démarrer KELVARO en mode DEMO.<byte value="xd"/>Les jeux de données peuvent être lus sur disque.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="317"/>
+        <source>KELVARO Spezial : </source>
+        <translation>KELVARO Spécial : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="318"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="864"/>
+        <source>KELVARO für Windows </source>
+        <translation>KELVARO pour Windows </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="410"/>
+        <source>Versuche Autostart an COM1</source>
+        <translation>Tentative de démarrage auto sur COM1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="412"/>
+        <source>Versuche Autostart an COM2</source>
+        <translation>Tentative de démarrage auto sur COM2</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="418"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1517"/>
+        <source>Wählen Sie eine Schnittstelle oder den Demo-Modus, wenn kein Interface angeschlossen ist.</source>
+        <translation>Sélectionnez un port, ou le mode démo si aucune interface n´est raccordée.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="468"/>
+        <source>Wählen Sie einen Typ aus :</source>
+        <translation>Sélectionnez un type :</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="531"/>
+        <source>Fehler : Falscher Sensor Typ.</source>
+        <translation>Erreur : type de DUXO erroné.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="533"/>
+        <source>Kein Interface gefunden.</source>
+        <translation>Aucune interface trouvée.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="631"/>
+        <source>Wird ein COM Schnittstelle gefunden, <byte value="xd"/>dann wird sie für den automatischen Start gespeichert.</source>
+        <translation>Si un port COM est trouvé, <byte value="xd"/>il sera enregistré pour le démarrage automatique.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="861"/>
+        <source>KELVARO Spezial </source>
+        <translation>KELVARO Spécial </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="864"/>
+        <source>/ Sensor : </source>
+        <translation>/ DUXO : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>Schaltausgang</source>
+        <translation>Sortie de commande</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>Einstellung</source>
+        <translation>Paramétrage</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>Analogausgang</source>
+        <translation>Sortie analogique</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>PWM-Ausgang</source>
+        <translation>Sortie MLI</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1022"/>
+        <source>  Reaktionsgeschwindigkeit  </source>
+        <translation>  Vitesse de réaction  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1113"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1119"/>
+        <source>Vollmeldung Smax</source>
+        <translation>Signal plein Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1114"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1120"/>
+        <source>Leermeldung Smin</source>
+        <translation>Signal vide Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1115"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1121"/>
+        <source>Hysterese für Smax</source>
+        <translation>Hystérésis pour Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1116"/>
+        <source>  Ausgang Smin  </source>
+        <translation>  Sortie Smin  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1117"/>
+        <source>Ausgang Smin</source>
+        <translation>Sortie Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1118"/>
+        <source>Mittelwert Standard</source>
+        <translation>Valeur moyenne standard</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
+        <source>Mittelwert Reduziert Bereich: </source>
+        <translation>Plage de valeur moyenne réduite: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
+        <source> mm   --- </source>
+        <translation> mm   --- </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
+        <source>Kommunikation</source>
+        <translation>Communication</translation>
     </message>
 </context>
 </TS>

@@ -2,22 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="de">
 <context>
+    <name>AufloesungMelden</name>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="223"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Schalt.Anfang:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Novo início da faixa de comutação:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="230"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Schalt.Ende:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Novo fim da faixa de comutação:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="237"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Hysterese:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Nova histerese:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="243"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Erfassungsbereich:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Nova faixa de detecção:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="249"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neue Blindzone:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Nova zona cega:</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="256"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Analog Anf.</source>
+        <translation>Resolução excedida !<byte value="xd"/>Novo início do valor analóg.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/kvxProg.cpp" line="263"/>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Analog End.:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Novo fim do valor analóg.:</translation>
+    </message>
+</context>
+<context>
+    <name>DispError</name>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="125"/>
+        <source>Prüfsummefehler</source>
+        <translation>Erro de verificação de caracteres</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="126"/>
+        <source>Kommunikationsfehler PC-KELVARO</source>
+        <translation>Erro de comunicação</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="127"/>
+        <source>Falscher Typ oder kein Sensor vorhanden</source>
+        <translation>Tipo incorreto ou DUXO não conectado</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="128"/>
+        <source>Sensor fehlt</source>
+        <translation>DUXO perdido</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="129"/>
+        <source>Sensor und Interface synchronisieren</source>
+        <translation>Sincronizando DUXO com interface</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <location filename="../platform/HelpViewer.cpp" line="33"/>
-        <location filename="../platform/HelpViewer.cpp" line="128"/>
+        <location filename="../platform/HelpViewer.cpp" line="134"/>
         <source>Hilfe</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location filename="../platform/HelpViewer.cpp" line="166"/>
+        <location filename="../platform/HelpViewer.cpp" line="172"/>
         <source>Die Hilfedatei %1 wurde nicht gefunden.</source>
         <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
     </message>
     <message>
-        <location filename="../platform/HelpViewer.cpp" line="177"/>
+        <location filename="../platform/HelpViewer.cpp" line="183"/>
         <source>Die Hilfedatei %1 enthält kein Thema %2.</source>
         <translation>O arquivo de ajuda %1 não contém o tópico %2.</translation>
+    </message>
+</context>
+<context>
+    <name>IniLesen</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="75"/>
+        <source>Neuigkeiten und Hilfe zu Ultraschall Sensoren<byte value="xd"/>finden Sie unter : </source>
+        <translation>Novidades e ajuda sobre DUXO ultra-sônicos<byte value="xd"/>encontram-se em : </translation>
+    </message>
+</context>
+<context>
+    <name>IniSchreiben</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="151"/>
+        <source>Open Error Write%1 : KVX.INI</source>
+        <translation>Open Error Write%1 : KVX.INI</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="152"/>
+        <source>Write Error %1 : KVX.INI</source>
+        <translation>Write Error %1 : KVX.INI</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="153"/>
+        <source>Close Error Write %1 : KVX.INI</source>
+        <translation>Close Error Write %1 : KVX.INI</translation>
+    </message>
+</context>
+<context>
+    <name>LeseDUXOSensorTyp</name>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="542"/>
+        <source>Sensor und Interface synchronisieren</source>
+        <translation>Sincronizando DUXO com interface</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="567"/>
+        <source>On-Line ??</source>
+        <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenLesenAlt</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="292"/>
+        <source>Read RESALT.TMP: falsche Kennung</source>
+        <translation>Read RESALT.TMP: identificação incorreta</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="293"/>
+        <source>Open Error Read %1 : RESALT.TMP</source>
+        <translation>Open Error Read %1 : RESALT.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="294"/>
+        <source>Read Error %1 : RESALT.TMP</source>
+        <translation>Read Error %1 : RESALT.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenLesenNeu</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="307"/>
+        <source>Read RESNEU.TMP: falsche Kennung</source>
+        <translation>Read RESNEU.TMP: identificação incorreta</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="308"/>
+        <source>Open Error Read%1 : RESNEU.TMP</source>
+        <translation>Open Error Read%1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="309"/>
+        <source>Read Error %1 : RESNEU.TMP</source>
+        <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenSchreibenAlt</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="286"/>
+        <source>Write RESALT.TMP: falsche Kennung</source>
+        <translation>Write RESALT.TMP: identificação incorreta</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="288"/>
+        <source>Open Error Write%1 : RESALT.TMP</source>
+        <translation>Open Error Write%1 : RESALT.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="289"/>
+        <source>Write Error %1 : RESALT.TMP</source>
+        <translation>Write Error %1 : RESALT.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="290"/>
+        <source>Close Error Write %1 : RESALT.TMP</source>
+        <translation>Close Error Write %1 : RESALT.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDatenSchreibenNeu</name>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="301"/>
+        <source>Write RESNEU.TMP: falsche Kennung</source>
+        <translation>Write RESNEU.TMP: identificação incorreta</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="303"/>
+        <source>Open Error Write%1 : RESNEU.TMP</source>
+        <translation>Open Error Write%1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="304"/>
+        <source>Write Error %1 : RESNEU.TMP</source>
+        <translation>Write Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="305"/>
+        <source>Close Error Write %1 : RESNEU.TMP</source>
+        <translation>Close Error Write %1 : RESNEU.TMP</translation>
     </message>
 </context>
 <context>
@@ -1767,28 +1954,133 @@
     <name>Verbindungsstatus</name>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="339"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="72"/>
         <source>Prüfsummefehler</source>
         <translation>Erro de verificação de caracteres</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="340"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="73"/>
         <source>Kommunikationsfehler PC-KELVARO</source>
         <translation>Erro de comunicação</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="341"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="74"/>
         <source>Falscher Typ oder kein Sensor vorhanden</source>
         <translation>Tipo incorreto ou DUXO não conectado</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="342"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="75"/>
         <source>Sensor fehlt</source>
         <translation>DUXO perdido</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="343"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="76"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Sincronizando DUXO com interface</translation>
+    </message>
+</context>
+<context>
+    <name>WerteUmrechnenN</name>
+    <message>
+        <location filename="../link/kvxAnzeige.cpp" line="113"/>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Level Control</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxAnzeige.cpp" line="115"/>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Histerese</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TAboutBox</name>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
+        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
+        <translation>Harnwick: programa de parametrização para DUXO ultra-sônicos</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
+        <source>Kelvaro für Windows</source>
+        <translation>Kelvaro para Windows</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
+        <source>Version </source>
+        <translation>Versão </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="116"/>
+        <source>Firma: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="117"/>
+        <source>Abt: </source>
+        <translation>Depto: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="118"/>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="119"/>
+        <source>Ort: </source>
+        <translation>Cidade: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="120"/>
+        <source>Straße: </source>
+        <translation>Rua: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbfinfo.cpp" line="121"/>
+        <source>Land:</source>
+        <translation>País:</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TAnzeigeForm</name>
+    <message>
+        <location filename="../mainwin/Zbanz.cpp" line="38"/>
+        <source>Entfernung</source>
+        <translation>Distância</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TInputDialog</name>
+    <message>
+        <location filename="../mainwin/Zbinput.cpp" line="41"/>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbinput.cpp" line="68"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/Zbinput.cpp" line="76"/>
+        <location filename="../mainwin/Zbinput.cpp" line="93"/>
+        <source>Abbruch</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1800,13 +2092,185 @@
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="348"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="821"/>
         <source>Kommunikation Sensor - Interface ausgeschaltet.<byte value="xd"/>Einschalten über Taste [EIN] in der Menüleiste.<byte value="xd"/>Programmierung des Sensor ist möglich.</source>
         <translation>Communication DUXO - Interface off line.<byte value="xd"/>Activate commuication with key [ON] in menue.<byte value="xd"/>DUXO programming is possible.</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="350"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1471"/>
         <source> ----   Messen Aus   ---- </source>
         <translation> ----   Medição desabilitada   ---- </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="108"/>
+        <source>KELVARO Interface an COM1 suchen.</source>
+        <translation>Procurando o interface KELVARO no COM1.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="109"/>
+        <source>KELVARO Interface an COM2 suchen.</source>
+        <translation>Procurando o interface KELVARO no COM2.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="110"/>
+        <source>KELVARO Interface an COM3 suchen.</source>
+        <translation>Procurando o interface KELVARO no COM3.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="111"/>
+        <source>KELVARO Interface an COM4 suchen.</source>
+        <translation>Procurando o interface KELVARO no COM4.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="298"/>
+        <source>Alle Schnittstellen werden geprüft.</source>
+        <translation>Todas as portas são verificadas.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="300"/>
+        <source>Interface an der seriellen Schnittstelle COM1 aktivieren.<byte value="xd"/>Ein Sonar-Sensor muß am Interface angeschlossen sein!</source>
+        <translation>Ativar o interface na porta serial COM1.<byte value="xd"/>Um DUXO ultra-sônico deve estar conectado ao interface!</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="302"/>
+        <source>Interface an der seriellen Schnittstelle COM2 aktivieren.<byte value="xd"/>Ein Sonar-Sensor muß am Interface angeschlossen sein!</source>
+        <translation>Ativar o interface na porta serial COM2.<byte value="xd"/>Um DUXO ultra-sônico deve estar conectado ao interface!</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="303"/>
+        <source>KELVARO im DEMO-MODE starten.<byte value="xd"/>Datensätze von Disk können gelesen werden.</source>
+        <translation>Iniciar KELVARO no modo DEMO.<byte value="xd"/>Conjuntos de dados podem ser lidos do disco.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="317"/>
+        <source>KELVARO Spezial : </source>
+        <translation>KELVARO Especial : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="318"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="864"/>
+        <source>KELVARO für Windows </source>
+        <translation>KELVARO para Windows </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="410"/>
+        <source>Versuche Autostart an COM1</source>
+        <translation>Tentando auto arranque no COM1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="412"/>
+        <source>Versuche Autostart an COM2</source>
+        <translation>Tentando auto arranque no COM2</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="418"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1517"/>
+        <source>Wählen Sie eine Schnittstelle oder den Demo-Modus, wenn kein Interface angeschlossen ist.</source>
+        <translation>Selecione uma porta, ou o modo demo se nenhum interface estiver conectado.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="468"/>
+        <source>Wählen Sie einen Typ aus :</source>
+        <translation>Selecione um tipo :</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="531"/>
+        <source>Fehler : Falscher Sensor Typ.</source>
+        <translation>Erro : tipo de DUXO incorreto.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="533"/>
+        <source>Kein Interface gefunden.</source>
+        <translation>Nenhum interface encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="631"/>
+        <source>Wird ein COM Schnittstelle gefunden, <byte value="xd"/>dann wird sie für den automatischen Start gespeichert.</source>
+        <translation>Se uma porta COM for encontrada, <byte value="xd"/>ela será salva para o arranque automático.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="861"/>
+        <source>KELVARO Spezial </source>
+        <translation>KELVARO Especial </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="864"/>
+        <source>/ Sensor : </source>
+        <translation>/ DUXO : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>Schaltausgang</source>
+        <translation>Saída digital</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>Einstellung</source>
+        <translation>Parametrizações</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>Analogausgang</source>
+        <translation>Saída analógica</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="872"/>
+        <source>PWM-Ausgang</source>
+        <translation>Saída PWM</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1022"/>
+        <source>  Reaktionsgeschwindigkeit  </source>
+        <translation>  Velocidade de reação  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1113"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1119"/>
+        <source>Vollmeldung Smax</source>
+        <translation>Sinal cheio Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1114"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1120"/>
+        <source>Leermeldung Smin</source>
+        <translation>Sinal vazio Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1115"/>
+        <location filename="../mainwin/zbhaupt.cpp" line="1121"/>
+        <source>Hysterese für Smax</source>
+        <translation>Histerese para Smax</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1116"/>
+        <source>  Ausgang Smin  </source>
+        <translation>  Saída Smin  </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1117"/>
+        <source>Ausgang Smin</source>
+        <translation>Saída Smin</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1118"/>
+        <source>Mittelwert Standard</source>
+        <translation>Valor médio padrão</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
+        <source>Mittelwert Reduziert Bereich: </source>
+        <translation>Faixa do valor médio reduzido: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
+        <source> mm   --- </source>
+        <translation> mm   --- </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
+        <source>Kommunikation</source>
+        <translation>Comunicação</translation>
     </message>
 </context>
 </TS>
