@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
@@ -409,10 +410,19 @@ void TexteSetzen(QWidget* form)
 {
     if (!form)
         return;
+    // One walk over the form (menu items are QActions, child objects like any other)
+    // instead of a search per row; the first object of a name is the one written, as
+    // findChild would give it.
+    QHash<QString, QObject*> nachName;
+    const QList<QObject*> alle = form->findChildren<QObject*>();
+    nachName.reserve(alle.size());
+    for (QObject* o : alle) {
+        const QString name = o->objectName();
+        if (!name.isEmpty() && !nachName.contains(name))
+            nachName.insert(name, o);
+    }
     for (const TexteSetzenZeile& zeile : Tabelle) {
-        // Menu items are QActions, which findChild reaches like any other child object.
-        QObject* ziel = form->findChild<QObject*>(QLatin1String(zeile.Steuerelement));
-        if (ziel)
+        if (QObject* ziel = nachName.value(QLatin1String(zeile.Steuerelement)))
             Schreiben(ziel, zeile, TexteSetzenText(zeile));
     }
 }

@@ -1,7 +1,8 @@
 // The program block of every edition: the start phase, the application's title and help
-// file, the edition's text catalogues, the main form, the busy-notice window and the input
-// dialog, then the message loop. The benchmark's two environment hooks stop or drive the program right
-// after its first showing.
+// file, the edition's text catalogues, the main form, then the message loop, which makes
+// the busy-notice window and the input dialog right after the start panel's first
+// painting. The benchmark's two environment hooks stop or drive the program right after
+// its first showing.
 #include "Edition.h"
 #include "HelpViewer.h"
 #include "MessageBox.h"
@@ -38,6 +39,28 @@ public:
     }
 };
 
+// The busy-notice window and the input dialog come up on first use anyway; made right
+// after the start panel's first painting, they are ready before the first click without
+// holding up the start.
+class DialogeNachErsterMalung : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !m_gesehen) {
+            m_gesehen = true;
+            QTimer::singleShot(0, this, [] {
+                kvx::AlertForm();
+                kvx::InputDialog();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_gesehen = false;
+};
+
 void BenchHaken(kvx::TKVXFORM& form)
 {
     if (qEnvironmentVariableIsSet("KVX_BENCH_EXIT_AFTER_SHOW"))
@@ -70,8 +93,7 @@ int main(int argc, char** argv)
     kvx::EditionLaden(app);
 
     kvx::TKVXFORM form;
-    kvx::AlertForm();
-    kvx::InputDialog();
+    form.HalloPanel->installEventFilter(new DialogeNachErsterMalung(&form));
     form.show();
     BenchHaken(form);
     return app.exec();

@@ -45,6 +45,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -216,8 +217,28 @@ void Fokus(QWidget* w)
 TKVXFORM::TKVXFORM(QWidget* parent) : QMainWindow(parent)
 {
     FormularErstellen();
+    // Its first painting starts the main display's build.
+    HalloPanel->installEventFilter(this);
     KVXFORM = this;
     HauptfensterSetzen(this);
+}
+
+void TKVXFORM::HauptanzeigeSicherstellen()
+{
+    if (m_hauptanzeigeSteht)
+        return;
+    m_hauptanzeigeSteht = true;
+    DemoTypenErstellen();
+    GrafikErstellen();
+    SeitenErstellen();
+    // What the show handler gave the rest of the form, if it has run: otherwise it gives
+    // it to these controls too.
+    if (m_schriftenKlein >= 0)
+        SchriftenSetzen(m_schriftenKlein == 1);
+    if (m_formShowGelaufen) {
+        for (QWidget* teil : {static_cast<QWidget*>(DemoWahl), GrafikPanel, static_cast<QWidget*>(EinstellEbene)})
+            TexteSetzen(teil);
+    }
 }
 
 TKVXFORM::~TKVXFORM()
@@ -242,6 +263,11 @@ bool TKVXFORM::eventFilter(QObject* objekt, QEvent* e)
 {
     if (objekt == centralWidget() && e->type() == QEvent::Resize)
         Ausrichten();
+    // Queued behind the painting, so that the start panel is on the screen first.
+    if (objekt == HalloPanel && e->type() == QEvent::Paint && !m_ersteMalungGesehen) {
+        m_ersteMalungGesehen = true;
+        QTimer::singleShot(0, this, [this] { HauptanzeigeSicherstellen(); });
+    }
     return QMainWindow::eventFilter(objekt, e);
 }
 
@@ -265,10 +291,10 @@ void TKVXFORM::FormShow()
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s && qRound(s->logicalDotsPerInchY()) == 96) {
         Zustand.KleineSchriften = 1;
-        SchriftenKleinSetzen();
+        SchriftenSetzen(true);
     } else {
         Zustand.KleineSchriften = 0;
-        SchriftenGrossSetzen();
+        SchriftenSetzen(false);
     }
 
     Zustand.ArhGrob = 0;
@@ -289,8 +315,10 @@ void TKVXFORM::FormShow()
     Zustand.ProgrammEnde = 0;
     Com.TypLesenFehler = 0;
     Zustand.MenueSperre = 0;
-    fFehlermeldung->hide();
-    Blinker->hide();
+    if (m_hauptanzeigeSteht) {
+        fFehlermeldung->hide();
+        Blinker->hide();
+    }
     pMPWMPoti->setVisible(false);
     Zustand.MessenAktiv = 1;
 
@@ -342,37 +370,31 @@ void TKVXFORM::FormShow()
 
 void TKVXFORM::SchriftenKleinSetzen()
 {
-    for (QWidget* w : {static_cast<QWidget*>(DemoWahl), static_cast<QWidget*>(kAuto),
-                       static_cast<QWidget*>(kCOM1), static_cast<QWidget*>(kCom2),
-                       static_cast<QWidget*>(kDemo), static_cast<QWidget*>(EBFeld),
-                       static_cast<QWidget*>(NBfeld), static_cast<QWidget*>(SAFeld),
-                       static_cast<QWidget*>(SEFeld), static_cast<QWidget*>(AAfeld),
-                       static_cast<QWidget*>(AEfeld), static_cast<QWidget*>(einsteller),
-                       static_cast<QWidget*>(entFeld), static_cast<QWidget*>(anaFeld),
-                       static_cast<QWidget*>(stromUnten), static_cast<QWidget*>(stromOben)})
-        SchriftGroesse(w, 8);
-    for (QWidget* w : {static_cast<QWidget*>(AnalogBox), static_cast<QWidget*>(SchaltBox),
-                       static_cast<QWidget*>(EinBox), static_cast<QWidget*>(KennGroup),
-                       static_cast<QWidget*>(AnalogEinGroup), static_cast<QWidget*>(StromGroup),
-                       static_cast<QWidget*>(AusgangGroup), static_cast<QWidget*>(EinstGroup),
-                       static_cast<QWidget*>(ZustandGroup), static_cast<QWidget*>(HYEgroup),
-                       static_cast<QWidget*>(TEMPgroup), static_cast<QWidget*>(FRQGroup)})
-        SchriftGroesse(w, 10);
-    for (QLabel* l : {AAlabel, AElabel, SAlabel, SElabel, HYlabel, BZlabel, EBlabel, MWlabel, VSlabel})
-        SchriftGroesse(l, 10);
-    for (QLineEdit* e : {AAedit, AEedit, SAedit, SEedit, HYedit, BZedit, EBedit, MWedit, VSedit})
-        SchriftGroesse(e, 10);
+    HauptanzeigeSicherstellen();
+    SchriftenSetzen(true);
 }
 
 void TKVXFORM::SchriftenGrossSetzen()
 {
-    // Screens other than 96 dpi have larger system fonts; the same controls stay at 8 points.
+    HauptanzeigeSicherstellen();
+    SchriftenSetzen(false);
+}
+
+void TKVXFORM::SchriftenSetzen(bool klein)
+{
+    m_schriftenKlein = klein ? 1 : 0;
+    // Screens other than 96 dpi have larger system fonts; there the groups, labels and
+    // edits stay at 8 points as well.
+    const int seiten = klein ? 10 : 8;
     for (QWidget* w : {static_cast<QWidget*>(DemoWahl), static_cast<QWidget*>(kAuto),
                        static_cast<QWidget*>(kCOM1), static_cast<QWidget*>(kCom2),
-                       static_cast<QWidget*>(kDemo), static_cast<QWidget*>(EBFeld),
-                       static_cast<QWidget*>(NBfeld), static_cast<QWidget*>(SAFeld),
-                       static_cast<QWidget*>(SEFeld), static_cast<QWidget*>(AAfeld),
-                       static_cast<QWidget*>(AEfeld), static_cast<QWidget*>(einsteller),
+                       static_cast<QWidget*>(kDemo), static_cast<QWidget*>(einsteller)})
+        SchriftGroesse(w, 8);
+    if (!m_hauptanzeigeSteht)
+        return;
+    for (QWidget* w : {static_cast<QWidget*>(EBFeld), static_cast<QWidget*>(NBfeld),
+                       static_cast<QWidget*>(SAFeld), static_cast<QWidget*>(SEFeld),
+                       static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
                        static_cast<QWidget*>(entFeld), static_cast<QWidget*>(anaFeld),
                        static_cast<QWidget*>(stromUnten), static_cast<QWidget*>(stromOben)})
         SchriftGroesse(w, 8);
@@ -382,11 +404,11 @@ void TKVXFORM::SchriftenGrossSetzen()
                        static_cast<QWidget*>(AusgangGroup), static_cast<QWidget*>(EinstGroup),
                        static_cast<QWidget*>(ZustandGroup), static_cast<QWidget*>(HYEgroup),
                        static_cast<QWidget*>(TEMPgroup), static_cast<QWidget*>(FRQGroup)})
-        SchriftGroesse(w, 8);
+        SchriftGroesse(w, seiten);
     for (QLabel* l : {AAlabel, AElabel, SAlabel, SElabel, HYlabel, BZlabel, EBlabel, MWlabel, VSlabel})
-        SchriftGroesse(l, 8);
+        SchriftGroesse(l, seiten);
     for (QLineEdit* e : {AAedit, AEedit, SAedit, SEedit, HYedit, BZedit, EBedit, MWedit, VSedit})
-        SchriftGroesse(e, 8);
+        SchriftGroesse(e, seiten);
 }
 
 void TKVXFORM::StartButtonsZeigen()
@@ -454,6 +476,7 @@ void TKVXFORM::StartAuswahlZeigen()
 
 void TKVXFORM::KDEMOClick()
 {
+    HauptanzeigeSicherstellen();
     if (m_verbindungLaeuft)
         return;
     DemoTypAuswahlZeigen();
@@ -461,6 +484,7 @@ void TKVXFORM::KDEMOClick()
 
 void TKVXFORM::DemoTypAuswahlZeigen()
 {
+    HauptanzeigeSicherstellen();
     for (QWidget* w : {com1_ohne, com2_ohne, kCOM1, kCom2, kDemo, kAuto})
         w->hide();
     for (QLabel* l : {zeilel7, zeilel8, zeile18}) {
@@ -489,6 +513,7 @@ void TKVXFORM::DemoTypAuswahlZeigen()
 
 void TKVXFORM::DemoStarten(void (*Laden)())
 {
+    HauptanzeigeSicherstellen();
     if (m_verbindungLaeuft)
         return;
     const Verbindungssperre sperre(m_verbindungLaeuft);
@@ -588,6 +613,7 @@ void TKVXFORM::MCOM4Click() { PortVerbinden(4); }
 
 void TKVXFORM::PortVerbinden(int port)
 {
+    HauptanzeigeSicherstellen();
     // The transactions of a connection process window messages: a second click on a start
     // button would start a second connection inside the first.
     if (m_verbindungLaeuft)
@@ -624,6 +650,7 @@ void TKVXFORM::PortVerbinden(int port)
 
 void TKVXFORM::kAutoClick()
 {
+    HauptanzeigeSicherstellen();
     if (m_verbindungLaeuft)
         return;
     const Verbindungssperre sperre(m_verbindungLaeuft);
@@ -686,6 +713,7 @@ void TKVXFORM::kAutoClick()
 
 bool TKVXFORM::AutostartDurchfuehren()
 {
+    HauptanzeigeSicherstellen();
     if (!Zustand.Startphase || m_verbindungLaeuft)
         return false;
     const Verbindungssperre sperre(m_verbindungLaeuft);
@@ -745,6 +773,7 @@ void TKVXFORM::com2_ohneClick() {}
 
 void TKVXFORM::HauptbildStarten()
 {
+    HauptanzeigeSicherstellen();
     platform::processPendingEvents();
     HalloPanel->hide();
     resize(640, 480);
@@ -844,6 +873,7 @@ void TKVXFORM::FormAufbauen()
 
 void TKVXFORM::FormAufbauen(bool Neu)
 {
+    HauptanzeigeSicherstellen();
     if (Zustand.Startphase)
         return;
 
@@ -1194,6 +1224,7 @@ void TKVXFORM::FormAufbauen(bool Neu)
 
 void TKVXFORM::OptionenAnzeigen()
 {
+    HauptanzeigeSicherstellen();
     const Optionsflags& o = Optionen;
     const bool pwm = TypDaten.HatPWMAusgang;
     auto Paar = [](QAction* an, QAction* aus, bool gesetzt) {
@@ -1249,6 +1280,7 @@ void TKVXFORM::OptionenAnzeigen()
 
 void TKVXFORM::AnalogGrafikEin()
 {
+    HauptanzeigeSicherstellen();
     for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AnalogSymbol),
                        static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
                        static_cast<QWidget*>(stromOben), static_cast<QWidget*>(stromUnten),
@@ -1276,6 +1308,7 @@ void TKVXFORM::AnalogGrafikEin()
 
 void TKVXFORM::AnalogGrafikAus()
 {
+    HauptanzeigeSicherstellen();
     for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AnalogSymbol),
                        static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
                        static_cast<QWidget*>(stromOben), static_cast<QWidget*>(stromUnten),
@@ -1286,6 +1319,7 @@ void TKVXFORM::AnalogGrafikAus()
 
 void TKVXFORM::AnalogKennlinieZeichnen()
 {
+    HauptanzeigeSicherstellen();
     const AnzeigeWerte& a = Anzeige;
     const bool analog = TypDaten.HatAnalogausgang;
     const bool pwm = TypDaten.HatPWMAusgang;
@@ -1359,6 +1393,7 @@ int TKVXFORM::AchsenX(Real mm)
 
 void TKVXFORM::GrafikAufbauen()
 {
+    HauptanzeigeSicherstellen();
     OptionenAnzeigen();
 
     const AnzeigeWerte& a = Anzeige;
@@ -1449,6 +1484,7 @@ void TKVXFORM::GrafikAufbauen()
 
 void TKVXFORM::MessenEin()
 {
+    HauptanzeigeSicherstellen();
     Timer1->setEnabled(true);
     Zustand.MessenAktiv = 1;
     sbMeEin->setChecked(true);
@@ -1462,6 +1498,7 @@ void TKVXFORM::MessenEin()
 
 void TKVXFORM::MessenAus()
 {
+    HauptanzeigeSicherstellen();
     Blinker->hide();
     sbMeEin->setChecked(false);
     SbMeAus->setChecked(true);
@@ -1488,6 +1525,7 @@ void TKVXFORM::SbMeAusClick()
 
 void TKVXFORM::Timer1Timer()
 {
+    HauptanzeigeSicherstellen();
     if (Zustand.DebugModus) {
         if (TDebug* d = Debug())
             d->DebugTxt->clear();
@@ -1575,6 +1613,7 @@ QString TKVXFORM::AnalogwertText(Real wert, bool spannung)
 
 void TKVXFORM::SchaltLabelsSchieben()
 {
+    HauptanzeigeSicherstellen();
     SAFeld->move(saLI->x() - R(Real(SAFeld->width()) / 2), SAFeld->y());
     if (SAFeld->x() < RechterRand(NBmarke))
         SAFeld->move(RechterRand(NBmarke), SAFeld->y());
@@ -1584,6 +1623,7 @@ void TKVXFORM::SchaltLabelsSchieben()
 
 void TKVXFORM::AnzeigeAktualisieren(int d)
 {
+    HauptanzeigeSicherstellen();
     const AnzeigeWerte& a = Anzeige;
     const Real x = Massstab.PixelProMM;
     const bool skaliert = x != 0;
@@ -1944,12 +1984,14 @@ void TKVXFORM::MenuepunktText(Menuepunkt m, const QString& text)
 
 void TKVXFORM::AnzeigeelementSichtbar(Anzeigeelement e, bool an)
 {
+    HauptanzeigeSicherstellen();
     if (QWidget* w = AnzeigeWidget(this, e))
         w->setVisible(an);
 }
 
 void TKVXFORM::AnzeigeelementText(Anzeigeelement e, const QString& text)
 {
+    HauptanzeigeSicherstellen();
     QWidget* w = AnzeigeWidget(this, e);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
@@ -1969,6 +2011,7 @@ void TKVXFORM::SendeTimerIntervallSetzen(int ms)
 
 void TKVXFORM::TeachGroupeSetzen(int index)
 {
+    HauptanzeigeSicherstellen();
     TeachGroupe->setItemIndex(index);
 }
 

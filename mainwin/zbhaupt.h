@@ -79,135 +79,140 @@ public:
     ~TKVXFORM() override;
 
     // --- timers -------------------------------------------------------------------------
-    platform::Timer* Timer1;
-    platform::Timer* SendeTimer;
-    platform::Timer* SperrTimer;
+    platform::Timer* Timer1{};
+    platform::Timer* SendeTimer{};
+    platform::Timer* SperrTimer{};
 
     // --- main menu ------------------------------------------------------------------------
-    QMenu* M_DA;
-    QAction *MDopen, *MDstore, *N1, *Mdruck, *MdruckSetup, *N2, *MCOM3, *MCOM4, *MTest, *Mende;
-    QMenu* M_BE;
-    QAction *Mundo, *Mrueck, *MBlesen, *Minterface, *Msps;
-    QMenu* MOption;
-    QAction *MStill, *MWarnung, *MAutoStart;
-    QAction *N9, *QHTEdit, *QHTUr, *MDebug;
-    QMenu* M_AN;
-    QAction *Mtabelle, *MMath, *M480crt, *MmaxCRT, *MBig, *N17;
-    QMenu* MAusricht;
-    QAction *MARHkurz, *MARHlang, *MARHAus;
-    QMenu* M_T49;
-    QAction *M_Smax, *M_Smin, *M_Hmax, *M_Hmin, *M_MStd;
-    QMenu* M_MRed;
-    QAction *M_RedWert, *M_RedBereich;
-    QMenu* M_Par;
-    QAction *M_Pmax, *M_Pmin, *M_Pdis, *M_Panz;
-    QMenu* M_ASmin;
-    QAction *M_ASS, *M_ASOE;
-    QMenu* M_SA;
-    QAction *ManSchalt, *MendSchalt, *MHyWert;
-    QMenu* MSaus;
-    QAction *Mschliesser, *moeffner;
-    QMenu* MSein;
-    QAction *MSpoti, *MSprog;
-    QMenu* MSzustand;
-    QAction *Mlatched, *MnotLatched;
-    QMenu* M_P_W;
-    QAction *MAnfPWM, *MEndPWM, *MMinPWM, *MMaxPWM, *MPWMfrq, *MminPro, *MMaxPro;
-    QMenu* MPkenn;
-    QAction *MPsteigend, *MPfallend;
-    QMenu* MPein;
-    QAction *MPpoti, *MPprog;
-    QMenu* MPWMBereich;
-    QAction *MPWMdefault, *MPWMuser, *MPWMAus, *pMPWMPoti;
-    QMenu* M_EI;
-    QAction *Mblind, *Merfass, *Mmittel, *Mdaempfung;
-    QMenu* MHySet;
-    QAction *MHynormal, *MHyErweitert;
-    QMenu* MTemp;
-    QAction *MTempEin, *MTempAus;
-    QMenu* MFrq;
-    QAction *MFrqNormal, *MFrqSchnell;
-    QMenu* Mmode;
-    QAction *MtxRx, *MTx, *MRx, *Mlocked, *Mfuell;
-    QMenu* MFout;
-    QAction *MFoutLangsam, *MFoutSchnell, *mMultiplex;
-    QMenu* Mteach;
-    QAction *MTeachAnf, *MTeachEnd, *MTeachPoti;
-    QMenu* M_AA;
-    QAction *ManAnalog, *MendAnalog;
-    QMenu* Mkenn;
-    QAction *Msteigend, *Mfallend;
-    QMenu* MAein;
-    QAction *MApoti, *MAprog;
-    QMenu* Mstrom;
-    QAction *Mnull, *Mvier;
-    QMenu* M_HI;
-    QAction *Mhelp, *Mkontakt, *Minfo;
+    QMenu* M_DA{};
+    QAction *MDopen{}, *MDstore{}, *N1{}, *Mdruck{}, *MdruckSetup{}, *N2{}, *MCOM3{}, *MCOM4{}, *MTest{}, *Mende{};
+    QMenu* M_BE{};
+    QAction *Mundo{}, *Mrueck{}, *MBlesen{}, *Minterface{}, *Msps{};
+    QMenu* MOption{};
+    QAction *MStill{}, *MWarnung{}, *MAutoStart{};
+    QAction *N9{}, *QHTEdit{}, *QHTUr{}, *MDebug{};
+    QMenu* M_AN{};
+    QAction *Mtabelle{}, *MMath{}, *M480crt{}, *MmaxCRT{}, *MBig{}, *N17{};
+    QMenu* MAusricht{};
+    QAction *MARHkurz{}, *MARHlang{}, *MARHAus{};
+    QMenu* M_T49{};
+    QAction *M_Smax{}, *M_Smin{}, *M_Hmax{}, *M_Hmin{}, *M_MStd{};
+    QMenu* M_MRed{};
+    QAction *M_RedWert{}, *M_RedBereich{};
+    QMenu* M_Par{};
+    QAction *M_Pmax{}, *M_Pmin{}, *M_Pdis{}, *M_Panz{};
+    QMenu* M_ASmin{};
+    QAction *M_ASS{}, *M_ASOE{};
+    QMenu* M_SA{};
+    QAction *ManSchalt{}, *MendSchalt{}, *MHyWert{};
+    QMenu* MSaus{};
+    QAction *Mschliesser{}, *moeffner{};
+    QMenu* MSein{};
+    QAction *MSpoti{}, *MSprog{};
+    QMenu* MSzustand{};
+    QAction *Mlatched{}, *MnotLatched{};
+    QMenu* M_P_W{};
+    QAction *MAnfPWM{}, *MEndPWM{}, *MMinPWM{}, *MMaxPWM{}, *MPWMfrq{}, *MminPro{}, *MMaxPro{};
+    QMenu* MPkenn{};
+    QAction *MPsteigend{}, *MPfallend{};
+    QMenu* MPein{};
+    QAction *MPpoti{}, *MPprog{};
+    QMenu* MPWMBereich{};
+    QAction *MPWMdefault{}, *MPWMuser{}, *MPWMAus{}, *pMPWMPoti{};
+    QMenu* M_EI{};
+    QAction *Mblind{}, *Merfass{}, *Mmittel{}, *Mdaempfung{};
+    QMenu* MHySet{};
+    QAction *MHynormal{}, *MHyErweitert{};
+    QMenu* MTemp{};
+    QAction *MTempEin{}, *MTempAus{};
+    QMenu* MFrq{};
+    QAction *MFrqNormal{}, *MFrqSchnell{};
+    QMenu* Mmode{};
+    QAction *MtxRx{}, *MTx{}, *MRx{}, *Mlocked{}, *Mfuell{};
+    QMenu* MFout{};
+    QAction *MFoutLangsam{}, *MFoutSchnell{}, *mMultiplex{};
+    QMenu* Mteach{};
+    QAction *MTeachAnf{}, *MTeachEnd{}, *MTeachPoti{};
+    QMenu* M_AA{};
+    QAction *ManAnalog{}, *MendAnalog{};
+    QMenu* Mkenn{};
+    QAction *Msteigend{}, *Mfallend{};
+    QMenu* MAein{};
+    QAction *MApoti{}, *MAprog{};
+    QMenu* Mstrom{};
+    QAction *Mnull{}, *Mvier{};
+    QMenu* M_HI{};
+    QAction *Mhelp{}, *Mkontakt{}, *Minfo{};
 
     // --- pop-up menus of the setting controls ---------------------------------------------
-    QMenu* SchaltPopup;
-    QAction *SApopup, *SEpopup, *HYpopup, *HYminPopUp, *Auspopup, *SchaltEinPopup, *TeachPopUp,
-        *SchaltHilfe;
-    QMenu* EinPopup;
-    QAction *BZpopup, *EBpopup, *MWpopup, *MWRedPopup, *MWBerPopup, *VSpopup, *HYErwPopup,
-        *TempPopup, *FrqPopup, *AusFrqPopUp, *AusZuPopUp, *EinHilfe;
-    QMenu* AnalogPopup;
-    QAction *AApopup, *AEpopup, *kennPopup, *AEinpopup, *StromPopup, *AnalogHilfe;
+    QMenu* SchaltPopup{};
+    QAction *SApopup{}, *SEpopup{}, *HYpopup{}, *HYminPopUp{}, *Auspopup{}, *SchaltEinPopup{}, *TeachPopUp{},
+        *SchaltHilfe{};
+    QMenu* EinPopup{};
+    QAction *BZpopup{}, *EBpopup{}, *MWpopup{}, *MWRedPopup{}, *MWBerPopup{}, *VSpopup{}, *HYErwPopup{},
+        *TempPopup{}, *FrqPopup{}, *AusFrqPopUp{}, *AusZuPopUp{}, *EinHilfe{};
+    QMenu* AnalogPopup{};
+    QAction *AApopup{}, *AEpopup{}, *kennPopup{}, *AEinpopup{}, *StromPopup{}, *AnalogHilfe{};
 
     // --- tool bar ---------------------------------------------------------------------------
-    QToolBar* KnopfPanel;
-    QWidget* KnopfFlaeche; // the bar's surface on which its buttons stand
-    QToolButton *sbOpen, *sbSave, *sbPrint, *sbIn, *sbTab, *sbSPS, *sbInter, *sbMeEin, *SbMeAus,
-        *sbHelp;
-    QLabel* RedAlertFeld;
+    QToolBar* KnopfPanel{};
+    QWidget* KnopfFlaeche{}; // the bar's surface on which its buttons stand
+    QToolButton *sbOpen{}, *sbSave{}, *sbPrint{}, *sbIn{}, *sbTab{}, *sbSPS{}, *sbInter{}, *sbMeEin{}, *SbMeAus{},
+        *sbHelp{};
+    QLabel* RedAlertFeld{};
 
     // --- start panel ------------------------------------------------------------------------
-    QWidget* HalloPanel;
-    Bild* HalloBild;
-    QPushButton *com1_ohne, *com2_ohne, *kAuto, *kCOM1, *kCom2, *kDemo;
-    QLabel* zeile;
-    QLineEdit* PassFeld;
-    QTabWidget* DemoWahl;
-    QLabel *zeilel7, *zeilel8, *zeile18;
-    QPushButton *DL7400, *DL7200, *DL7120, *DL780;
-    QPushButton *DL8400, *DL8200, *DL8120, *DL880, *DL860;
-    QPushButton *DK400S, *DK200S, *DK400A, *DK200A, *DK400F, *DK200F, *DK400P, *DK200P;
+    QWidget* HalloPanel{};
+    Bild* HalloBild{};
+    QPushButton *com1_ohne{}, *com2_ohne{}, *kAuto{}, *kCOM1{}, *kCom2{}, *kDemo{};
+    QLabel* zeile{};
+    QLineEdit* PassFeld{};
+    QTabWidget* DemoWahl{};
+    // The type pages' labels and buttons come with the main display's build.
+    QLabel *zeilel7{}, *zeilel8{}, *zeile18{};
+    QPushButton *DL7400{}, *DL7200{}, *DL7120{}, *DL780{};
+    QPushButton *DL8400{}, *DL8200{}, *DL8120{}, *DL880{}, *DL860{};
+    QPushButton *DK400S{}, *DK200S{}, *DK400A{}, *DK200A{}, *DK400F{}, *DK200F{}, *DK400P{}, *DK200P{};
 
     // --- main display -----------------------------------------------------------------------
-    QWidget* HauptPanel;
-    QFrame* GrafikHintergrund;
-    QWidget* GrafikPanel;
-    QTabBar* einsteller;
-    QStackedWidget* EinstellEbene;
+    // The panel, its notebook and the four empty pages exist from the start; the graphic
+    // and the pages' groups are built right after the start panel's first painting, or
+    // earlier by the first routine that needs them (HauptanzeigeSicherstellen), since the
+    // start panel covers them until a connection. Until then their pointers are null.
+    QWidget* HauptPanel{};
+    QFrame* GrafikHintergrund{};
+    QWidget* GrafikPanel{};
+    QTabBar* einsteller{};
+    QStackedWidget* EinstellEbene{};
 
     // The graphic.
-    Bild *DuxoBmp, *oObjekt, *AnalogBMP;
-    Shape *trenner, *saLI, *seLI, *saAnf, *seAnf, *mwMarke, *EinstSchalt, *NBmarke, *EBmarke;
-    Shape *sperr, *schalt, *Blinker, *aaLi, *aeLi, *EinstAnalog, *AnalogSymbol;
-    QLabel *SAFeld, *SEFeld, *NBfeld, *EBFeld, *AAfeld, *AEfeld, *stromOben, *stromUnten;
-    QLabel *anaFeld, *entFeld, *fFehlermeldung, *ARHLabel;
-    QProgressBar* ARHAnzeige;
+    Bild *DuxoBmp{}, *oObjekt{}, *AnalogBMP{};
+    Shape *trenner{}, *saLI{}, *seLI{}, *saAnf{}, *seAnf{}, *mwMarke{}, *EinstSchalt{}, *NBmarke{}, *EBmarke{};
+    Shape *sperr{}, *schalt{}, *Blinker{}, *aaLi{}, *aeLi{}, *EinstAnalog{}, *AnalogSymbol{};
+    QLabel *SAFeld{}, *SEFeld{}, *NBfeld{}, *EBFeld{}, *AAfeld{}, *AEfeld{}, *stromOben{}, *stromUnten{};
+    QLabel *anaFeld{}, *entFeld{}, *fFehlermeldung{}, *ARHLabel{};
+    QProgressBar* ARHAnzeige{};
 
     // Page "Schaltausgang".
-    QGroupBox* SchaltBox;
-    QLabel *SAlabel, *SElabel, *HYlabel, *HY2label, *SAmm, *SEmm, *HYmm, *HY2mm;
-    QLineEdit *SAedit, *SEedit, *HYedit, *HY2edit;
-    platform::RadioGroup *AusgangGroup, *EinstGroup, *TeachGroupe;
+    QGroupBox* SchaltBox{};
+    QLabel *SAlabel{}, *SElabel{}, *HYlabel{}, *HY2label{}, *SAmm{}, *SEmm{}, *HYmm{}, *HY2mm{};
+    QLineEdit *SAedit{}, *SEedit{}, *HYedit{}, *HY2edit{};
+    platform::RadioGroup *AusgangGroup{}, *EinstGroup{}, *TeachGroupe{};
     // Page "Einstellung".
-    QGroupBox* EinBox;
-    QLabel *BZlabel, *EBlabel, *MWlabel, *VSlabel, *MWRedLabel, *MWBerLabel, *BZmm, *EBmm, *MWBermm;
-    QLineEdit *BZedit, *EBedit, *MWedit, *VSedit, *MWRedEdit, *MWBerEdit;
-    platform::RadioGroup *HYEgroup, *TEMPgroup, *FRQGroup, *FOutGroup, *ZustandGroup;
+    QGroupBox* EinBox{};
+    QLabel *BZlabel{}, *EBlabel{}, *MWlabel{}, *VSlabel{}, *MWRedLabel{}, *MWBerLabel{}, *BZmm{}, *EBmm{}, *MWBermm{};
+    QLineEdit *BZedit{}, *EBedit{}, *MWedit{}, *VSedit{}, *MWRedEdit{}, *MWBerEdit{};
+    platform::RadioGroup *HYEgroup{}, *TEMPgroup{}, *FRQGroup{}, *FOutGroup{}, *ZustandGroup{};
     // Page "Analogausgang".
-    QGroupBox* AnalogBox;
-    QLabel *AAlabel, *AElabel, *AAmm, *AEmm;
-    QLineEdit *AAedit, *AEedit;
-    platform::RadioGroup *KennGroup, *AnalogEinGroup, *StromGroup;
+    QGroupBox* AnalogBox{};
+    QLabel *AAlabel{}, *AElabel{}, *AAmm{}, *AEmm{};
+    QLineEdit *AAedit{}, *AEedit{};
+    platform::RadioGroup *KennGroup{}, *AnalogEinGroup{}, *StromGroup{};
     // Page "PWM-Ausgang".
-    QGroupBox* PWMBox;
-    QLabel *MinPlabel, *MaxPlabel, *anfPlabel, *endPlabel, *frqPlabel, *minProLabel, *maxProLabel;
-    QLineEdit *MinPedit, *MaxPedit, *anfPedit, *endPedit, *frqPedit, *minProEdit, *MaxProEdit;
-    platform::RadioGroup *PKennGroup, *PEinGroup, *pBereichGroup;
+    QGroupBox* PWMBox{};
+    QLabel *MinPlabel{}, *MaxPlabel{}, *anfPlabel{}, *endPlabel{}, *frqPlabel{}, *minProLabel{}, *maxProLabel{};
+    QLineEdit *MinPedit{}, *MaxPedit{}, *anfPedit{}, *endPedit{}, *frqPedit{}, *minProEdit{}, *MaxProEdit{};
+    platform::RadioGroup *PKennGroup{}, *PEinGroup{}, *pBereichGroup{};
 
     // The names of the notebook's four pages (the display build names them; the tab whose
     // text equals a page's name shows it).
@@ -252,6 +257,9 @@ public:
     void einstellerChange(int index);
 
     // --- routines of the main form ---------------------------------------------------------
+    // Builds the graphic, the setting pages and the demo types' buttons unless they stand
+    // already.
+    void HauptanzeigeSicherstellen();
     void SchriftenKleinSetzen();
     void SchriftenGrossSetzen();
     void StartAuswahlZeigen();
@@ -304,9 +312,13 @@ private:
     void MenuesErstellen();
     void WerkzeugleisteErstellen();
     void StartPanelErstellen();
+    void DemoTypenErstellen();
     void HauptPanelErstellen();
     void GrafikErstellen();
     void SeitenErstellen();
+    // The font sizes of the show handler: the start panel's controls, and the main
+    // display's once it stands.
+    void SchriftenSetzen(bool klein);
     void PopupsErstellen();
     void HandlerVerbinden();
     // The aligned panels follow the client area, as the class library aligned them.
@@ -330,6 +342,10 @@ private:
     void SchaltLabelsSchieben();
 
     bool m_formShowGelaufen = false;
+    bool m_hauptanzeigeSteht = false;
+    bool m_ersteMalungGesehen = false;
+    // The font sizes last set: -1 none yet, 1 small fonts, 0 large fonts.
+    int m_schriftenKlein = -1;
     bool m_verbindungLaeuft = false;
     bool m_beendet = false;
     // Scratch of the connection handlers and the polling cycle.

@@ -1,7 +1,9 @@
 // The main form as it was designed: every menu, tool-bar button, panel, page, group, edit
 // field, label, mark and pop-up menu of TKVXFORM with its name, design bounds, form text
 // and design visibility. The form texts are German; TexteSetzen gives the edition's texts
-// when the form is shown, and the texts no routine sets stay German in every edition.
+// when the form is shown, and the texts no routine sets stay German in every edition. The
+// graphic, the setting pages' groups and the demo types' buttons are built after the
+// start panel (TKVXFORM::HauptanzeigeSicherstellen), which covers them until then.
 #include "zbhaupt.h"
 
 #include "Grafik.h"
@@ -497,11 +499,17 @@ void TKVXFORM::StartPanelErstellen()
     DemoWahl->setGeometry(5, 50, 340, 260);
     const char* const seitenNamen[] = {"DemoSeite0", "DemoSeite1", "DemoSeite2"};
     const QString reiter[] = {QStringLiteral("Varno 2"), QStringLiteral("Varno 3"), QStringLiteral("Varno M18")};
+    for (int i = 0; i < 3; ++i)
+        DemoWahl->addTab(Neu<QWidget>(nullptr, seitenNamen[i]), reiter[i]);
+    // The type buttons wait for HauptanzeigeSicherstellen.
+    DemoWahl->hide();
+}
+
+void TKVXFORM::DemoTypenErstellen()
+{
     QWidget* seiten[3];
-    for (int i = 0; i < 3; ++i) {
-        seiten[i] = Neu<QWidget>(nullptr, seitenNamen[i]);
-        DemoWahl->addTab(seiten[i], reiter[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        seiten[i] = DemoWahl->widget(i);
     zeilel7 = Label(seiten[0], "zeilel7", QStringLiteral("Wählen Sie einen Typ aus :"), 5, 20);
     zeilel8 = Label(seiten[1], "zeilel8", QStringLiteral("Wählen Sie einen Typ aus :"), 5, 20);
     zeile18 = Label(seiten[2], "zeile18", QStringLiteral("Wählen Sie einen Typ aus :"), 5, 20);
@@ -528,7 +536,20 @@ void TKVXFORM::StartPanelErstellen()
     DK200F = Typ(seiten[2], "DK200F", QStringLiteral("15 .. 100cm / Frequenzausgang"));
     DK400P = Typ(seiten[2], "DK400P", QStringLiteral(" 5 .. 30cm / PWM-Ausgang"));
     DK200P = Typ(seiten[2], "DK200P", QStringLiteral("15 .. 100cm / PWM-Ausgang"));
-    DemoWahl->hide();
+
+    const std::pair<QPushButton*, void (TKVXFORM::*)()> handler[] = {
+        {DL7400, &TKVXFORM::DL7400Click}, {DL7200, &TKVXFORM::DL7200Click},
+        {DL7120, &TKVXFORM::DL7120Click}, {DL780, &TKVXFORM::DL780Click},
+        {DL8400, &TKVXFORM::DL8400Click}, {DL8200, &TKVXFORM::DL8200Click},
+        {DL8120, &TKVXFORM::DL8120Click}, {DL880, &TKVXFORM::DL880Click},
+        {DL860, &TKVXFORM::DL860Click},   {DK400S, &TKVXFORM::DK400SClick},
+        {DK200S, &TKVXFORM::DK200SClick}, {DK400A, &TKVXFORM::DK400AClick},
+        {DK200A, &TKVXFORM::DK200AClick}, {DK400F, &TKVXFORM::DK400FClick},
+        {DK200F, &TKVXFORM::DK200FClick}, {DK400P, &TKVXFORM::DK400PClick},
+        {DK200P, &TKVXFORM::DK200PClick},
+    };
+    for (const auto& [knopf, klick] : handler)
+        connect(knopf, &QPushButton::clicked, this, klick);
 }
 
 void TKVXFORM::HauptPanelErstellen()
@@ -556,9 +577,11 @@ void TKVXFORM::HauptPanelErstellen()
 
     EinstellEbene = Neu<QStackedWidget>(HauptPanel, "EinstellEbene");
     EinstellEbene->setGeometry(0, 230, 640, 197);
-
-    GrafikErstellen();
-    SeitenErstellen();
+    for (int i = 0; i < 4; ++i)
+        EinstellEbene->addWidget(Neu<QWidget>(nullptr, QByteArray("EinstellSeite" + QByteArray::number(i)).constData()));
+    EinstellEbeneSeiten = {QStringLiteral("Schaltausgang"), QStringLiteral("Einstellung"),
+                           QStringLiteral("Analogausgang"), QStringLiteral("PWM-Ausgang")};
+    // The graphic and the pages' groups wait for HauptanzeigeSicherstellen.
     HauptPanel->hide();
 }
 
@@ -646,12 +669,8 @@ void TKVXFORM::GrafikErstellen()
 void TKVXFORM::SeitenErstellen()
 {
     QWidget* seiten[4];
-    for (int i = 0; i < 4; ++i) {
-        seiten[i] = Neu<QWidget>(nullptr, QByteArray("EinstellSeite" + QByteArray::number(i)).constData());
-        EinstellEbene->addWidget(seiten[i]);
-    }
-    EinstellEbeneSeiten = {QStringLiteral("Schaltausgang"), QStringLiteral("Einstellung"),
-                           QStringLiteral("Analogausgang"), QStringLiteral("PWM-Ausgang")};
+    for (int i = 0; i < 4; ++i)
+        seiten[i] = EinstellEbene->widget(i);
     const QRect box(5, 5, 630, 189);
     const QString mm = QStringLiteral("mm");
     const QStringList potiProg = {QStringLiteral("  Potentiometer"), QStringLiteral("  Programmierbar")};
@@ -803,20 +822,6 @@ void TKVXFORM::HandlerVerbinden()
     connect(sbMeEin, &QToolButton::clicked, this, &TKVXFORM::sbMeEinClick);
     connect(SbMeAus, &QToolButton::clicked, this, &TKVXFORM::SbMeAusClick);
     connect(einsteller, &QTabBar::currentChanged, this, &TKVXFORM::einstellerChange);
-
-    const std::pair<QPushButton*, void (TKVXFORM::*)()> demo[] = {
-        {DL7400, &TKVXFORM::DL7400Click}, {DL7200, &TKVXFORM::DL7200Click},
-        {DL7120, &TKVXFORM::DL7120Click}, {DL780, &TKVXFORM::DL780Click},
-        {DL8400, &TKVXFORM::DL8400Click}, {DL8200, &TKVXFORM::DL8200Click},
-        {DL8120, &TKVXFORM::DL8120Click}, {DL880, &TKVXFORM::DL880Click},
-        {DL860, &TKVXFORM::DL860Click},   {DK400S, &TKVXFORM::DK400SClick},
-        {DK200S, &TKVXFORM::DK200SClick}, {DK400A, &TKVXFORM::DK400AClick},
-        {DK200A, &TKVXFORM::DK200AClick}, {DK400F, &TKVXFORM::DK400FClick},
-        {DK200F, &TKVXFORM::DK200FClick}, {DK400P, &TKVXFORM::DK400PClick},
-        {DK200P, &TKVXFORM::DK200PClick},
-    };
-    for (const auto& [knopf, handler] : demo)
-        connect(knopf, &QPushButton::clicked, this, handler);
 }
 
 } // namespace kvx
