@@ -256,16 +256,24 @@ QString Pfad(const QString& dir, const QString& name)
     return findCaseBlind(dir, name);
 }
 
-// A typed folder as an absolute path; "~" is the home folder, as in a shell.
+// A typed folder as an absolute path; "~" is the home folder, as in a shell. "." and ".."
+// are resolved and doubled "/" removed, so page 3 names and cuts the folder that will
+// really be used; a closing "/" stays as typed.
 QString Absolut(const QString& text)
 {
+    QString pfad;
     if (text == QStringLiteral("~"))
-        return QDir::homePath();
-    if (text.startsWith(QStringLiteral("~/")))
-        return QDir::homePath() + text.mid(1);
-    if (QDir::isAbsolutePath(text))
-        return text;
-    return QDir::currentPath() + QLatin1Char('/') + text;
+        pfad = QDir::homePath();
+    else if (text.startsWith(QStringLiteral("~/")))
+        pfad = QDir::homePath() + text.mid(1);
+    else if (QDir::isAbsolutePath(text))
+        pfad = text;
+    else
+        pfad = QDir::currentPath() + QLatin1Char('/') + text;
+    pfad = QDir::cleanPath(pfad);
+    if (text.endsWith(QLatin1Char('/')) && !pfad.endsWith(QLatin1Char('/')))
+        pfad += QLatin1Char('/');
+    return pfad;
 }
 
 // A line of KVX.INI from an edit: control characters (a pasted line break) become blanks,
@@ -422,7 +430,11 @@ std::uint16_t InstMeldung(const QString& Text, std::uint8_t Typ, std::uint16_t K
 {
     MessageBoxRequest request;
     request.caption = QStringLiteral("KELVARO for WINDOWS");
-    request.text = Text.left(255);
+    // At most 255 characters, without leaving half of a letter outside the basic plane.
+    qsizetype laenge = qMin<qsizetype>(Text.size(), 255);
+    if (laenge < Text.size() && laenge > 0 && Text.at(laenge - 1).isHighSurrogate())
+        --laenge;
+    request.text = Text.left(laenge);
     const bool frage = Typ == 0 && Knoepfe == 3;
     if (Typ == 1)
         request.icon = MsgIcon::Error;
@@ -492,6 +504,7 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
     trennung->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
     hinweis = new QLabel(InstPanel);
+    hinweis->setTextFormat(Qt::PlainText);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
     hinweis->setFont(arial);
@@ -516,6 +529,8 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
     VerzWahl->setButtonHint(QStringLiteral("Durchsuchen"));
     VerzWahl->onAfterDialog = [this](QString& Name, bool& Action) { VerzWahlAfterDialog(Name, Action); };
     Ziellabel = new QLabel(VerzBox);
+    // A folder name such as "<b>" is shown as it stands, not as markup.
+    Ziellabel->setTextFormat(Qt::PlainText);
     Ziellabel->setWordWrap(true);
     Ziellabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -523,6 +538,7 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
     QLineEdit** edits[8] = {&NaEdit, &faEdit, &abtEdit, &strEdit, &ortEdit, &LandEdit, &TelEdit, &EmailEdit};
     for (int i = 0; i < 8; ++i) {
         *labels[i] = new QLabel(InstPanel);
+        (*labels[i])->setTextFormat(Qt::PlainText);
         (*labels[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *edits[i] = new QLineEdit(InstPanel);
         (*edits[i])->setFrame(false);
@@ -530,6 +546,7 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
 
     instBox = new QGroupBox(QStringLiteral("  Installation  "), InstPanel);
     StatusLabel = new QLabel(instBox);
+    StatusLabel->setTextFormat(Qt::PlainText); // it may show a path
     StatusLabel->setWordWrap(true);
     StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -638,17 +655,21 @@ bool TSetForm::SeiteVerzeichnisPruefen()
     VerzBox->show();
     hinweis->show();
 
-    // Only the last folder name is cut; a text ending in "/" has none to cut.
-    int passed = 0;
-    for (qsizetype i = text.size() - 1; i >= 0; --i) {
-        if (text.at(i) == QLatin1Char('/')) {
-            if (passed > 8) {
-                InstMeldung(T(s.ZuLang), 2, 4);
-                text = text.left(i + 1 + 8);
-            }
-            break;
+    // Only the last folder name is cut; a text ending in "/" has none to cut. Characters
+    // are counted as the user sees them: a letter outside the basic plane (two UTF-16
+    // units) is one character and is never split into half a letter.
+    const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        qsizetype ende = slash + 1; // behind the 8th character of the last name
+        for (int n = 0; n < 8 && ende < text.size(); ++n) {
+            const bool paar = text.at(ende).isHighSurrogate() && ende + 1 < text.size()
+                              && text.at(ende + 1).isLowSurrogate();
+            ende += paar ? 2 : 1;
         }
-        ++passed;
+        if (ende < text.size()) {
+            InstMeldung(T(s.ZuLang), 2, 4);
+            text = text.left(ende);
+        }
     }
     ZielVerzeichnis = text;
     VerzWahl->setText(text);

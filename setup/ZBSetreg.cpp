@@ -202,6 +202,9 @@ TRegForm::TRegForm(QWidget* parent) : QDialog(parent)
     z4 = new QLabel(this);
     z5 = new QLabel(this);
     z6 = new QLabel(this);
+    // The user's data are shown as typed: a name such as "<b>" is no markup.
+    for (QLabel* l : {Ueber, Z1, z2, z3, z4, z5, z6})
+        l->setTextFormat(Qt::PlainText);
 
     wknprint = new QToolButton(this);
     wknprint->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

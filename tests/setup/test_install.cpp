@@ -504,6 +504,76 @@ TEST_F(Install, TargetEndingInASlashAndWithBlanksStarts)
     EXPECT_EQ(validate(desktop, out), 0) << out.toStdString();
 }
 
+TEST_F(Install, DistributionAndTargetFoldersWithNonAsciiNames)
+{
+    const QString source = base(U("Disketten Ä € \U0001F50A"));
+    for (const QString& name : QDir(d.dir).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(d.dir + QLatin1Char('/') + name, source + QLatin1Char('/') + name));
+    restart();
+    zbsetup::QuellVerzeichnis = source;
+    const QString t = base(U("Zielördner 日本")) + U("/Kelväro");
+    boxes.answers = {MsgAnswer::No};
+    install(3, t);
+    ASSERT_EQ(form->StatusLabel->text(), U("OK"));
+    EXPECT_TRUE(boxes.texts().size() == 1) << boxes.texts().join(U(" | ")).toStdString();
+    const QString program = t + U("/kvxit.exe");
+    EXPECT_EQ(readAll(program), d.program[3]);
+    EXPECT_EQ(readAll(t + U("/kvxen.hlp")), d.helpEn);
+    EXPECT_EQ(readAll(t + U("/KVX.INI")), kIniBytes);
+    const QString desktop = kvx::platform::xdgApplicationsDir() + U("/kelvaro-kvxit.desktop");
+    EXPECT_EQ(execProgram(desktopValue(desktop, U("Exec"))), program);
+    EXPECT_EQ(desktopValue(desktop, U("Path")), t);
+    QString out;
+    EXPECT_EQ(validate(desktop, out), 0) << out.toStdString();
+}
+
+TEST_F(Install, MessageTextsAreCutAt255Characters)
+{
+    struct Row {
+        const char* name;
+        QString text;
+        QString shown;
+    };
+    const QString a254(254, QLatin1Char('a'));
+    const Row rows[] = {
+        {"short", U("Kurz"), U("Kurz")},
+        {"exactly 255", QString(255, QLatin1Char('b')), QString(255, QLatin1Char('b'))},
+        {"longer", QString(300, QLatin1Char('c')), QString(255, QLatin1Char('c'))},
+        // The 255th unit would be the first half of a letter beyond the basic plane.
+        {"no half letter", a254 + U("\U0001F50A") + U("z"), a254},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        boxes.shown.clear();
+        EXPECT_EQ(zbsetup::InstMeldung(r.text, 2, 4), 1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, r.shown);
+        EXPECT_EQ(boxes.shown[0].icon, kvx::platform::MsgIcon::Information);
+        EXPECT_EQ(boxes.shown[0].buttons, kvx::platform::MsgButtons::Ok);
+    }
+    boxes.shown.clear();
+    EXPECT_EQ(zbsetup::InstMeldung(U("Fehler"), 1, 4), 1);
+    EXPECT_EQ(boxes.shown.at(0).icon, kvx::platform::MsgIcon::Error);
+    boxes.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    EXPECT_EQ(zbsetup::InstMeldung(U("Frage"), 0, 3), 6);
+    EXPECT_EQ(zbsetup::InstMeldung(U("Frage"), 0, 3), 7);
+    EXPECT_EQ(boxes.shown.back().icon, kvx::platform::MsgIcon::Question);
+    EXPECT_EQ(boxes.shown.back().buttons, kvx::platform::MsgButtons::YesNo);
+}
+
+TEST_F(Install, TargetThatIsAFileIsLeftAlone)
+{
+    const QString t = base(U("file-target")) + U("/KELVARO");
+    ASSERT_TRUE(writeAll(t, "a file, not a folder"));
+    install(0, t);
+    EXPECT_EQ(boxes.texts(), QStringList{U("Verzeichnis kann nicht erzeugt werden")});
+    EXPECT_EQ(form->StatusLabel->text(), U("Verzeichnis erstellen"));
+    EXPECT_EQ(readAll(t), QByteArray("a file, not a folder"));
+    EXPECT_TRUE(exitCodes.empty());
+    EXPECT_EQ(terminations, 0);
+    EXPECT_FALSE(QFileInfo::exists(kvx::platform::xdgApplicationsDir() + U("/kelvaro-kvxde.desktop")));
+}
+
 TEST_F(Install, RegistrationWindowShowsTheDataAndEndsTheInstaller)
 {
     boxes.answers = {MsgAnswer::Yes};

@@ -92,6 +92,39 @@ TEST_F(Registration, WindowTextsPlaceAndDataByLanguage)
     }
 }
 
+TEST_F(Registration, HeadlineAndCompanyInArial)
+{
+    reg->show();
+    EXPECT_EQ(reg->Ueber->font().family(), U("Arial"));
+    EXPECT_EQ(reg->Ueber->font().pixelSize(), 13);
+    EXPECT_TRUE(reg->Ueber->font().bold());
+    EXPECT_EQ(reg->Z1->font().family(), U("Arial"));
+    EXPECT_EQ(reg->Z1->font().pixelSize(), 13);
+    EXPECT_FALSE(reg->Z1->font().bold());
+    // The other lines keep the window's font.
+    for (QLabel* l : {reg->z2, reg->z3, reg->z4, reg->z5, reg->z6})
+        EXPECT_EQ(l->font(), reg->font());
+    const QLabel* lines[6] = {reg->Z1, reg->z2, reg->z3, reg->z4, reg->z5, reg->z6};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lines[i]->pos(), QPoint(20, 40 + 20 * i)) << i;
+    EXPECT_EQ(reg->wknprint->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_FALSE(reg->wknprint->icon().isNull());
+    EXPECT_TRUE(reg->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(reg->windowFlags() & Qt::WindowCloseButtonHint);
+    reg->hide();
+}
+
+TEST_F(Registration, DataThatLookLikeMarkupAreShownAsTyped)
+{
+    fill({U("<b>Erika</b>"), U("<img src=\"x.png\">"), U("A & B"), U("<i>"), U("1 < 2"), U("<br>")});
+    reg->show();
+    for (QLabel* l : {reg->Ueber, reg->Z1, reg->z2, reg->z3, reg->z4, reg->z5, reg->z6})
+        EXPECT_EQ(l->textFormat(), Qt::PlainText);
+    EXPECT_EQ(reg->Z1->text(), U("<img src=\"x.png\">"));
+    EXPECT_EQ(reg->z2->text(), U("<b>Erika</b>"));
+    reg->hide();
+}
+
 struct Expected {
     int x, y, height;
     QString text;

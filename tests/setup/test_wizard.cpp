@@ -2,6 +2,7 @@
 // the target-folder rule of page 3 and the folder browser.
 #include "SetupFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace setuptest;
@@ -54,6 +55,15 @@ TEST_F(Wizard, PageOneIsGermanWithTheSevenLanguages)
     EXPECT_EQ(form->knBack->geometry(), QRect(20, 314, 100, 25));
     EXPECT_EQ(form->knWeiter->geometry(), QRect(130, 314, 100, 25));
     EXPECT_EQ(form->knExit->geometry(), QRect(240, 314, 100, 25));
+    EXPECT_EQ(form->trennung->pos(), QPoint(10, 300));
+    EXPECT_EQ(form->trennung->width(), 328);
+    EXPECT_EQ(form->Image1->geometry(), QRect(0, 0, 500, 500));
+    EXPECT_TRUE(form->Image1->hasScaledContents());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->instBox->isVisible());
+    EXPECT_FALSE(form->naLabel->isVisible());
     EXPECT_FALSE(form->knBack->isEnabled());
     EXPECT_TRUE(form->SprachWahl->isVisible());
     EXPECT_FALSE(form->VerzBox->isVisible());
@@ -126,6 +136,8 @@ TEST_F(Wizard, PageTwoSpeaksTheChosenLanguage)
         EXPECT_EQ(form->hinweis->text(), U(kPageTwo[i].hint)) << l.name;
         EXPECT_EQ(form->VerzBox->geometry(), QRect(10, 220, 328, 60)) << l.name;
         EXPECT_EQ(form->hinweis->geometry(), QRect(10, 60, 328, 100)) << l.name;
+        EXPECT_EQ(form->VerzWahl->pos(), QPoint(10, 25)) << l.name;
+        EXPECT_EQ(form->VerzWahl->width(), 308) << l.name;
         form->knBack->click();
         EXPECT_EQ(SeitenNr, 1) << l.name;
     }
@@ -222,6 +234,13 @@ TEST_F(Wizard, PageThreeRuleOnTheLastFolderName)
         {"relative made absolute", U("sub/KONFIGURATION"), cwd + U("/sub/KONFIGUR"), true},
         {"bare relative name", U("KELVARO"), cwd + U("/KELVARO"), false},
         {"home folder", U("~/KELVARO"), home + U("/KELVARO"), false},
+        {"dot levels resolved", U("sub/../KELVARO"), cwd + U("/KELVARO"), false},
+        {"doubled slashes", home + U("//TOOLS///KONFIGURATION"), home + U("/TOOLS/KONFIGUR"), true},
+        {"umlauts are one letter each", home + U("/Prüfstände"), home + U("/Prüfstän"), true},
+        {"eight letters, one beyond the basic plane", home + U("/ABCDEFG\U0001F50A"),
+         home + U("/ABCDEFG\U0001F50A"), false},
+        {"cut keeps a letter beyond the basic plane whole", home + U("/ABCDEFG\U0001F50AX"),
+         home + U("/ABCDEFG\U0001F50A"), true},
     };
     for (const Case& c : cases) {
         boxes.shown.clear();
@@ -328,6 +347,82 @@ TEST_F(Wizard, PersonalDataPagesInEveryLanguage)
         for (int back = 0; back < 4; ++back)
             form->knBack->click();
         ASSERT_EQ(SeitenNr, 1);
+    }
+}
+
+TEST_F(Wizard, FontsAndFieldColoursOfThePages)
+{
+    EXPECT_EQ(form->hinweis->font().family(), U("Arial"));
+    EXPECT_EQ(form->hinweis->font().pixelSize(), 12);
+    const QPalette app = QApplication::palette();
+    toPage5(0, QDir::homePath() + U("/KELVARO"), {U("Erika Muster")});
+    ASSERT_EQ(SeitenNr, 5);
+    QLineEdit* edits[8] = {form->NaEdit,  form->faEdit,   form->abtEdit, form->strEdit,
+                           form->ortEdit, form->LandEdit, form->TelEdit, form->EmailEdit};
+    for (QLineEdit* e : edits) {
+        EXPECT_FALSE(e->hasFrame());
+        EXPECT_EQ(e->palette().color(QPalette::Base), app.color(QPalette::Button));
+    }
+    form->knBack->click();
+    ASSERT_EQ(SeitenNr, 4);
+    for (QLineEdit* e : edits)
+        EXPECT_EQ(e->palette().color(QPalette::Base), app.color(QPalette::Base));
+}
+
+TEST_F(Wizard, PageSixInEveryLanguage)
+{
+    struct Row {
+        const char* name;
+        const char* installing;
+        const char* cannotCreate;
+        const char* endWord;
+    };
+    const Row rows[7] = {
+        {"German", "KELVARO für Windows wird installiert...", "Verzeichnis kann nicht erzeugt werden", "Ende"},
+        {"English", "KELVARO for Windows will be installed...", "Cannot create directory", "End"},
+        {"French", "Installation de KELVARO pour Windows...", "Directoire ne peut pas être créé", "Fin"},
+        {"Italian", "KELVARO per Windows installazione in corso... ", "La directory non può essere creata.",
+         "Fine"},
+        {"Spanish", "Instalando KELVARO para Windows...", "No se puede crear el directorio", "Fine"},
+        {"Portuguese", "Instalando KELVARO para Windows... ", "Diretório não pode ser encontrado", "Fine"},
+        {"Dutch", "KELVARO voor Windows wordt geïnstalleerd.", "Directory kan niet vervaardigd worden", "Einde"},
+    };
+    // A file where the target folder belongs: the installation stops at its first step.
+    const QString blocker = QDir::currentPath() + U("/BLOCKED");
+    ASSERT_TRUE(writeAll(blocker, "a file, not a folder"));
+    for (int i = 0; i < 7; ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.name);
+        form.reset();
+        zbsetup::ZBSetmaZuruecksetzen();
+        form = std::make_unique<zbsetup::TSetForm>();
+        form->show();
+        boxes.shown.clear();
+        toPage5(i, blocker);
+        ASSERT_EQ(SeitenNr, 5);
+        form->knWeiter->click();
+        EXPECT_EQ(SeitenNr, 6);
+        EXPECT_EQ(boxes.texts(), QStringList{U(r.cannotCreate)});
+        EXPECT_EQ(readAll(blocker), QByteArray("a file, not a folder"));
+        EXPECT_EQ(form->hinweis->text(), U(r.installing));
+        EXPECT_TRUE(form->hinweis->isVisible());
+        EXPECT_TRUE(form->VerzBox->isVisible());
+        EXPECT_FALSE(form->VerzWahl->isVisible());
+        EXPECT_TRUE(form->Ziellabel->isVisible());
+        EXPECT_EQ(form->Ziellabel->text(), blocker);
+        EXPECT_EQ(form->Ziellabel->textFormat(), Qt::PlainText);
+        EXPECT_EQ(form->StatusLabel->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(form->instBox->isVisible());
+        EXPECT_EQ(form->instBox->title(), U("  Installation  "));
+        EXPECT_EQ(form->instBox->geometry(), QRect(10, 140, 328, 100));
+        EXPECT_EQ(form->StatusLabel->pos(), QPoint(10, 25));
+        EXPECT_EQ(form->StatusLabel->width(), 308);
+        EXPECT_FALSE(form->knBack->isVisible());
+        EXPECT_FALSE(form->knWeiter->isVisible());
+        EXPECT_FALSE(form->NaEdit->isVisible());
+        EXPECT_FALSE(form->naLabel->isVisible());
+        EXPECT_EQ(form->knExit->text(), U(r.endWord));
+        EXPECT_TRUE(exitCodes.empty());
     }
 }
 
