@@ -129,11 +129,12 @@ int R(Real v)
     return static_cast<int>(Round(v));
 }
 
-// Labels size themselves to their caption.
+// Labels size themselves to their caption; an empty one takes no room, so that a value
+// field without a value does not blank out the line it stands on.
 void Beschriften(QLabel* l, const QString& text)
 {
     l->setText(text);
-    l->resize(l->sizeHint().width(), l->height());
+    l->resize(text.isEmpty() ? 0 : l->sizeHint().width(), l->height());
 }
 
 int Breite(QLabel* l)
@@ -1504,6 +1505,10 @@ void TKVXFORM::MessenAus()
     SbMeAus->setChecked(true);
     oObjekt->hide();
     entFeld->hide();
+    // Without measuring there is no output value: the marker and its value would stand
+    // frozen at the last reading.
+    AnalogSymbol->hide();
+    Beschriften(anaFeld, QString());
     fFehlermeldung->move(fFehlermeldung->x(), 35);
     Beschriften(fFehlermeldung, tr(" ----   Messen Aus   ---- "));
     fFehlermeldung->show();
@@ -1668,7 +1673,7 @@ void TKVXFORM::AnzeigeAktualisieren(int d)
     const bool blindzone = d == a.BereichAnfangMM;
     const QString abstand = blindzone ? QStringLiteral("-----") : Zahl(d) + QStringLiteral(" mm");
     if (blindzone) {
-        entFeld->clear();
+        Beschriften(entFeld, QString());
         oObjekt->hide();
     } else {
         Beschriften(entFeld, abstand);
@@ -1706,7 +1711,7 @@ void TKVXFORM::AnzeigeAktualisieren(int d)
         AnalogSymbol->move(R(x * d) + 70, AnalogSymbol->y());
         anaFeld->move(AnalogSymbol->x() - 50, 140);
         if (blindzone || !gueltig || !skaliert) {
-            anaFeld->clear();
+            Beschriften(anaFeld, QString());
             AnalogSymbol->hide();
         } else {
             Beschriften(anaFeld, text);

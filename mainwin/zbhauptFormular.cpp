@@ -632,8 +632,8 @@ void TKVXFORM::GrafikErstellen()
     AEfeld = Wertfeld(g, "AEfeld", QRect(480, 170, 50, 14), Qt::black);
     stromOben = Wertfeld(g, "stromOben", QRect(40, 120, 28, 14), Qt::black);
     stromUnten = Wertfeld(g, "stromUnten", QRect(40, 160, 28, 14), Qt::black);
-    anaFeld = Wertfeld(g, "anaFeld", QRect(250, 140, 50, 14), Qt::black);
-    entFeld = Wertfeld(g, "entFeld", QRect(250, 5, 50, 14), Qt::black);
+    anaFeld = Wertfeld(g, "anaFeld", QRect(250, 140, 0, 14), Qt::black);
+    entFeld = Wertfeld(g, "entFeld", QRect(250, 5, 0, 14), Qt::black);
     for (QLabel* l : {AAfeld, AEfeld, stromOben, stromUnten, anaFeld})
         l->hide();
     entFeld->hide();

@@ -117,6 +117,27 @@ TEST_F(Polling, DistanceAtTheBlindZoneShowsNoValue)
     EXPECT_EQ(form->anaFeld->text(), QString());
 }
 
+// An empty value field takes no room: it must not blank out a piece of the characteristic
+// under it. After measuring off no marker stands frozen at the last reading.
+TEST_F(Polling, EmptyValueFieldsLeaveTheCharacteristicWhole)
+{
+    Demo("DL8200");
+    EXPECT_EQ(form->anaFeld->text(), QString());
+    EXPECT_EQ(form->anaFeld->width(), 0);
+    EXPECT_EQ(form->entFeld->width(), 0);
+    form->sbMeEin->click();
+    Takt(Anzeige.BereichAnfangMM + 100);
+    EXPECT_GT(form->anaFeld->width(), 0);
+    Takt(Anzeige.BereichAnfangMM);
+    EXPECT_EQ(form->anaFeld->width(), 0);
+    EXPECT_EQ(form->entFeld->width(), 0);
+    Takt(Anzeige.BereichAnfangMM + 100);
+    ASSERT_TRUE(Sichtbar(form->AnalogSymbol));
+    form->SbMeAus->click();
+    EXPECT_FALSE(Sichtbar(form->AnalogSymbol));
+    EXPECT_EQ(form->anaFeld->width(), 0);
+}
+
 TEST_F(Polling, AnalogueOutputValue)
 {
     Demo("DL8200");
