@@ -13,7 +13,7 @@ namespace {
 QString xdgHome(const char* variable, const QString& fallback)
 {
     const QString dir = qEnvironmentVariable(variable);
-    // The base directory specification ignores a relative value.
+    // The XDG base-directory rules ignore a relative value.
     if (!dir.isEmpty() && QDir::isAbsolutePath(dir))
         return dir;
     return QDir::homePath() + fallback;

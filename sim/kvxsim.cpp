@@ -30,10 +30,10 @@ bool parseNumber(const QString& text, int& value)
     return ok;
 }
 
-bool parseFault(const QString& spec, kvx::sim::FaultRule& rule)
+bool parseFault(const QString& text, kvx::sim::FaultRule& rule)
 {
     using kvx::sim::Fault;
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() < 2 || parts.size() > 4)
         return false;
     const QString p = parts[0].toLower();
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
                                      QStringLiteral("Move EZ between LOW and HIGH by STEP on every distance read."),
                                      QStringLiteral("low:high:step"));
     const QCommandLineOption faultOpt(QStringLiteral("fault"), QStringLiteral("Inject a fault (repeatable), see above."),
-                                      QStringLiteral("spec"));
+                                      QStringLiteral("pair:kind[:arg[:count]]"));
     const QCommandLineOption delayOpt(QStringLiteral("delay"), QStringLiteral("Answer after this many milliseconds."),
                                       QStringLiteral("ms"));
     const QCommandLineOption writesOpt(QStringLiteral("answer-writes"), QStringLiteral("Echo every write frame."));
@@ -137,10 +137,10 @@ int main(int argc, char** argv)
         }
         sensor.setDistanceMotion(std::uint16_t(lo), std::uint16_t(hi), std::uint16_t(step));
     }
-    for (const QString& spec : parser.values(faultOpt)) {
+    for (const QString& text : parser.values(faultOpt)) {
         kvx::sim::FaultRule rule;
-        if (!parseFault(spec, rule)) {
-            err << "kvxsim: bad fault " << spec << Qt::endl;
+        if (!parseFault(text, rule)) {
+            err << "kvxsim: bad fault " << text << Qt::endl;
             return 2;
         }
         sensor.addFault(rule);
