@@ -210,18 +210,24 @@ bool AnalogbereichVergleichen()
     return Optionen.AnalogProgrammierbar && TypDaten.HatAnalogausgang;
 }
 
+// In demo mode there is nothing to read back: the check ends the transfer itself, before
+// any of its log lines.
+bool DemoPruefungBeendet()
+{
+    if (!Zustand.DemoModus)
+        return false;
+    RedAlertAus();
+    FormAufbauen();
+    Timer1Schalten(true);
+    Zustand.SensorZugriffAktiv = 0;
+    platform::setDefaultCursor();
+    return true;
+}
+
 // The common course of the three checks: read every pair of the family back into the
 // image in ascending order, then compare.
 std::uint16_t Pruefen(std::initializer_list<Leser> Paare, std::uint16_t (*Vergleichsliste)())
 {
-    if (Zustand.DemoModus) {
-        RedAlertAus();
-        FormAufbauen();
-        Timer1Schalten(true);
-        Zustand.SensorZugriffAktiv = 0;
-        platform::setDefaultCursor();
-        return 0;
-    }
     RedAlertAn(QStringLiteral("Kontrolle"));
 
     const Leser* Letzter = Paare.end() - 1;
@@ -355,6 +361,8 @@ void SetupNeu()
 
 std::uint16_t PruefeTypS()
 {
+    if (DemoPruefungBeendet())
+        return 0;
     PruefungMelden();
     return Pruefen({LeseBTSK, LeseSE, LeseSA, LeseEZ, LeseEB, LeseSI, LeseNB, LeseTZ8, LeseEIVE,
                     LeseEM8, LeseES, LeseKVKT8, LeseKI8, LeseOP8, LeseSHFM, LeseLT, LeseUK8},
@@ -375,6 +383,8 @@ std::uint16_t PruefeTypS()
 
 std::uint16_t PruefeAnalog()
 {
+    if (DemoPruefungBeendet())
+        return 0;
     PruefungMelden();
     return Pruefen({LeseBTSK, LeseSE, LeseSA, LeseEZ, LeseEB, LeseSI, LeseNB, LeseTZSK, LeseEIVE,
                     LeseEMSZ, LeseES, LeseAA, LeseGA16a, LeseVSOP, LeseSHFM, LeseLT, LeseOAUK,
@@ -401,6 +411,8 @@ std::uint16_t PruefeAnalog()
 
 std::uint16_t PruefeNeu()
 {
+    if (DemoPruefungBeendet())
+        return 0;
     PruefungMelden();
     ProtokollZeile(QStringLiteral("kvxwrite: PruefeNeu"));
     return Pruefen({LeseBTSK, LeseSE, LeseSA, LeseEZ, LeseEB, LeseSI, LeseNB, LeseTZSK, LeseEIVE,

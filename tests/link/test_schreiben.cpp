@@ -537,6 +537,13 @@ TEST_F(SchreibenLive, ReadBackComparisonNumbers)
         {"N_OA", 'N', 16, 0x4031, [] {}, 56},
         {"N_OA_Fuellstand", 'N', 16, 0x4031, [] { TypDaten.TypMerker.FuellstandSensor = 1; }, 0},
         {"N_ES_nichtVerglichen", 'N', 10, 0x020A, [] {}, 0},
+        {"S_OP", 'S', 13, 0x002E, [] {}, 53},
+        {"S_UK_Wort", 'S', 16, 0x0231, [] {}, 561},
+        {"A_ES", 'A', 10, 0x020A, [] {}, 50},
+        {"A_OP", 'A', 13, 0x042E, [] {}, 531},
+        {"N_SZ", 'N', 9, 0x192A, [] {}, 491},
+        {"N_MW_Fuellstand", 'N', 18, 0x1233, [] { TypDaten.TypMerker.FuellstandSensor = 1; }, 0},
+        {"N_REF", 'N', 20, 0x0415, [] {}, 60},
     };
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.name);
@@ -683,6 +690,48 @@ TEST_F(SchreibenTest, DemoModeRunsTheSequenceWithoutPortAndChecksNothing)
     EXPECT_FALSE(AlertForm()->isVisible());
     EXPECT_FALSE(platform::hourglassCursorShown());
     EXPECT_EQ(Soll.PR, vorher.PR);
+}
+
+// The demo check ends the transfer before it writes anything: no "--- Prüfung ---" in
+// the debug window, no check line in the log file.
+TEST_F(SchreibenTest, DemoCheckWritesNoCheckLines)
+{
+    struct Zeile {
+        const char* name;
+        char familie;
+        std::uint16_t (*pruefen)();
+    } zeilen[] = {
+        {"S", 'S', PruefeTypS},
+        {"A", 'A', PruefeAnalog},
+        {"N", 'N', PruefeNeu},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        Zustand.DemoModus = 1;
+        TypEinrichten(z.familie);
+        DebugDateiOeffnen();
+        auto* debug = new TDebug();
+        debug->show();
+        ASSERT_EQ(Zustand.DebugModus, 1);
+        Zustand.SensorZugriffAktiv = 1;
+        fenster.formAufbauen = 0;
+        fenster.Timer1Schalten(false);
+
+        EXPECT_EQ(z.pruefen(), 0);
+        EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
+        EXPECT_TRUE(fenster.timer1Ein);
+        EXPECT_EQ(fenster.formAufbauen, 1);
+        EXPECT_FALSE(debug->DebugTxt->toPlainText().contains(QStringLiteral("--- Prüfung ---")));
+        {
+            QFile datei(QStringLiteral("kvxdebug.txt"));
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+            const QString inhalt = QString::fromLatin1(datei.readAll());
+            EXPECT_FALSE(inhalt.contains(QStringLiteral("kvxwrite: PruefeNeu")));
+        }
+        debug->hide();
+        delete debug;
+        ZbdebugZuruecksetzen();
+    }
 }
 
 TEST_F(SchreibenTest, WithoutAKnownFamilyNothingIsSentAndTheLockIsReleased)
