@@ -1,0 +1,684 @@
+// The main display build: the setting pages for the sensor's kind of output, the option
+// groups, the analogue characteristic and the graphic with its marks.
+#include "zbhaupt.h"
+#include "zbhauptIntern.h"
+
+#include "Cursor.h"
+#include "EventPump.h"
+#include "Grafik.h"
+#include "ProgramExit.h"
+#include "Programmzustand.h"
+#include "RadioGroup.h"
+#include "SerialPort.h"
+#include "Timer.h"
+#include "Zbanz.h"
+#include "Zbalert.h"
+#include "Zbdebug.h"
+#include "kvxAnzeige.h"
+#include "kvxDatei.h"
+#include "kvxDemo.h"
+#include "kvxLesen.h"
+#include "kvxwrite.h"
+#include "kvxRS232.h"
+#include "kvxTexte.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace kvx {
+
+using namespace zbhauptIntern;
+
+QString TKVXFORM::AngezeigteSeite() const
+{
+    const int i = EinstellEbene->currentIndex();
+    return i >= 0 && i < EinstellEbeneSeiten.size() ? EinstellEbeneSeiten.at(i) : QString();
+}
+
+void TKVXFORM::einstellerChange(int index)
+{
+    const int seite = EinstellEbeneSeiten.indexOf(einsteller->tabText(index));
+    if (seite >= 0)
+        EinstellEbene->setCurrentIndex(seite);
+}
+
+void TKVXFORM::FormAufbauen()
+{
+    FormAufbauen(false);
+}
+
+void TKVXFORM::FormAufbauen(bool Neu)
+{
+    HauptanzeigeSicherstellen();
+    if (Zustand.Startphase)
+        return;
+
+    const QString& familie = TypDaten.SensorFamilie;
+    if (familie == QLatin1String("S"))
+        WerteUmrechnenS();
+    if (familie == QLatin1String("A"))
+        WerteUmrechnenA();
+    if (familie == QLatin1String("N"))
+        WerteUmrechnenN();
+
+    const SensorTypDaten& typ = TypDaten;
+    const AnzeigeWerte& a = Anzeige;
+    if (Zustand.SpezialModus)
+        setWindowTitle(tr("KELVARO Spezial ") + Programm.ProgrammVersion + QStringLiteral("/ ")
+                       + typ.SensorBestellnummer + QStringLiteral(" ") + typ.SensorAusgangstyp);
+    else
+        setWindowTitle(tr("KELVARO für Windows ") + Programm.ProgrammVersion + tr("/ Sensor : ")
+                       + typ.SensorBestellnummer + QStringLiteral(" ") + typ.SensorAusgangstyp);
+
+    HauptPanel->show();
+    GrafikHintergrund->resize(GrafikHintergrund->width(), 200);
+    einsteller->resize(einsteller->width(), 30);
+    Ausrichten();
+
+    EinstellEbeneSeiten = {tr("Schaltausgang"), tr("Einstellung"), tr("Analogausgang"), tr("PWM-Ausgang")};
+
+    // Standard texts, undoing a level sensor's build.
+    Beschriften(SAlabel, TexteSetzenText("SAlabel"));
+    Beschriften(SElabel, TexteSetzenText("SElabel"));
+    Beschriften(HYlabel, TexteSetzenText("HYlabel"));
+    AusgangGroup->setTitle(TexteSetzenText("AusgangGroup"));
+    Beschriften(MWlabel, TexteSetzenText("MWlabel"));
+    SApopup->setText(TexteSetzenText("SApopup"));
+    SEpopup->setText(TexteSetzenText("SEpopup"));
+    HYpopup->setText(TexteSetzenText("HYpopup"));
+    Auspopup->setText(TexteSetzenText("Auspopup"));
+
+    // First defaults.
+    Sichtbar(mMultiplex, true);
+    Sichtbar(MHySet, true);
+    Sichtbar(Mmittel, true);
+    Sichtbar(MFrq, true);
+    Sichtbar(Mmode, true);
+    for (QWidget* w : {static_cast<QWidget*>(MWRedLabel), static_cast<QWidget*>(MWRedEdit),
+                       static_cast<QWidget*>(MWBerLabel), static_cast<QWidget*>(MWBerEdit),
+                       static_cast<QWidget*>(MWBermm), static_cast<QWidget*>(mwMarke),
+                       static_cast<QWidget*>(sperr), static_cast<QWidget*>(schalt)})
+        w->hide();
+    Sichtbar(M_P_W, false);
+
+    // Standard layout.
+    GrafikPanel->setGeometry(5, GrafikHintergrund->y() + 5, GrafikHintergrund->width() - 10,
+                             GrafikHintergrund->height() - 5);
+    for (QGroupBox* b : {SchaltBox, EinBox, AnalogBox})
+        b->move(5, 5);
+    for (QGroupBox* b : {SchaltBox, EinBox, AnalogBox, PWMBox})
+        b->resize(EinstellEbene->width() - 10, EinstellEbene->height() - 8);
+    {
+        const std::pair<QLabel*, int> zeile1[] = {{SAlabel, 10}, {SElabel, 250}, {HYlabel, 480}};
+        QLineEdit* edits[] = {SAedit, SEedit, HYedit};
+        QLabel* mms[] = {SAmm, SEmm, HYmm};
+        for (int i = 0; i < 3; ++i) {
+            Setzen(zeile1[i].first, zeile1[i].second, 30);
+            Setzen(edits[i], RechterRand(zeile1[i].first) + 5, 30);
+            Setzen(mms[i], RechterRand(edits[i]) + 5, 30);
+        }
+    }
+    AusgangGroup->setGeometry(20, 70, 140, 70);
+    EinstGroup->setGeometry(230, 70, 140, 70);
+    {
+        const std::pair<QLabel*, int> analog[] = {{AAlabel, 20}, {AElabel, 250}};
+        QLineEdit* edits[] = {AAedit, AEedit};
+        QLabel* mms[] = {AAmm, AEmm};
+        for (int i = 0; i < 2; ++i) {
+            Setzen(analog[i].first, analog[i].second, 30);
+            Setzen(edits[i], RechterRand(analog[i].first) + 5, 30);
+            Setzen(mms[i], RechterRand(edits[i]) + 5, 30);
+        }
+    }
+    KennGroup->setGeometry(20, 70, 140, 70);
+    AnalogEinGroup->setGeometry(230, 70, 140, 70);
+    StromGroup->setGeometry(440, 70, 140, 70);
+    auto EinSpalte = [this] {
+        QLabel* labels[] = {BZlabel, EBlabel, MWlabel, VSlabel};
+        QLineEdit* edits[] = {BZedit, EBedit, MWedit, VSedit};
+        int breitestes = 0;
+        for (int i = 0; i < 4; ++i) {
+            Setzen(labels[i], 20, 30 + 30 * i);
+            breitestes = std::max(breitestes, Breite(labels[i]));
+        }
+        for (int i = 0; i < 4; ++i)
+            Setzen(edits[i], breitestes + 30, 30 + 30 * i);
+        Setzen(BZmm, RechterRand(BZedit) + 5, 30);
+        Setzen(EBmm, RechterRand(EBedit) + 5, 60);
+    };
+    EinSpalte();
+    ZustandGroup->setGeometry(425, 12, 190, 70);
+    HYEgroup->setGeometry(220, 12, 200, 40);
+    TEMPgroup->setGeometry(220, 61, 200, 40);
+    FRQGroup->setGeometry(220, 110, 200, 40);
+    FOutGroup->setGeometry(425, 110, 190, 40);
+    Setzen(MinPlabel, 60, 22);
+    Setzen(MinPedit, 130, 22);
+    Setzen(MaxPlabel, 236, 22);
+    Setzen(MaxPedit, 310, 22);
+    Setzen(anfPlabel, 12, 44);
+    Setzen(anfPedit, 130, 44);
+    Setzen(endPlabel, 204, 44);
+    Setzen(endPedit, 310, 44);
+    Setzen(frqPlabel, 490, 22);
+    Setzen(frqPedit, 555, 22);
+    Setzen(minProLabel, 404, 44);
+    Setzen(minProEdit, 450, 44);
+    Setzen(maxProLabel, 504, 44);
+    Setzen(MaxProEdit, 555, 44);
+    PKennGroup->move(36, 80);
+    PEinGroup->move(244, 80);
+    pBereichGroup->move(446, 80);
+
+    // Second defaults.
+    AnalogEinGroup->show();
+    EinstGroup->show();
+    seLI->setFuellung(QColor(0, 255, 255));
+    Sichtbar(MAein, true);
+    HYEgroup->show();
+    FRQGroup->show();
+    FRQGroup->setTitle(TexteSetzenText("FRQGroup"));
+    Sichtbar(MHySet, true);
+    Sichtbar(MFrq, true);
+    Sichtbar(Mmode, true);
+    for (QWidget* w : {static_cast<QWidget*>(MWlabel), static_cast<QWidget*>(VSlabel),
+                       static_cast<QWidget*>(MWedit), static_cast<QWidget*>(VSedit)})
+        w->show();
+    Sichtbar(Mmittel, true);
+    Sichtbar(Mdaempfung, true);
+    ZustandGroup->show();
+    Sichtbar(MSzustand, true);
+    Sichtbar(mMultiplex, true);
+    for (QWidget* w : {static_cast<QWidget*>(HY2label), static_cast<QWidget*>(HY2edit),
+                       static_cast<QWidget*>(HY2mm), static_cast<QWidget*>(TeachGroupe)})
+        w->hide();
+    Sichtbar(M_T49, false);
+    for (QAction* p : {HYminPopUp, TeachPopUp, MWRedPopup, MWBerPopup})
+        Sichtbar(p, false);
+    for (QAction* p : {HYErwPopup, TempPopup, FrqPopup, AusZuPopUp, AusFrqPopUp})
+        Sichtbar(p, true);
+
+    const bool kompensation = typ.KompensationVorhanden || Zustand.KompensationSichtbar;
+    TEMPgroup->setVisible(kompensation);
+    Sichtbar(MTemp, kompensation);
+
+    // The tabs and settings of the sensor's kind of output.
+    const QString seiteVorher = AngezeigteSeite();
+    {
+        const QSignalBlocker block(einsteller);
+        while (einsteller->count() > 0)
+            einsteller->removeTab(0);
+    }
+    auto Reiter = [&](std::initializer_list<int> seiten) {
+        {
+            const QSignalBlocker block(einsteller);
+            for (int s : seiten)
+                einsteller->addTab(EinstellEbeneSeiten.at(s));
+        }
+        if (Neu) {
+            EinstellEbene->setCurrentIndex(*seiten.begin());
+            const QSignalBlocker block(einsteller);
+            einsteller->setCurrentIndex(0);
+        }
+    };
+    const int schaltausgaenge = typ.AnzahlSchaltausgaenge;
+    const bool analog = typ.HatAnalogausgang;
+    const bool pwm = typ.HatPWMAusgang;
+    const bool fuellstand = typ.TypMerker.FuellstandSensor;
+    const QString reaktion = tr("  Reaktionsgeschwindigkeit  ");
+
+    if (schaltausgaenge >= 1 && analog) {
+        Reiter({0, 1, 2});
+        for (QMenu* m : {M_SA, M_EI, M_AA, MHySet, MFrq})
+            Sichtbar(m, true);
+        Sichtbar(MFout, false);
+        HYEgroup->show();
+        FRQGroup->show();
+        FRQGroup->setTitle(TexteSetzenText("FRQGroup"));
+        FOutGroup->hide();
+    }
+    if (schaltausgaenge == 0 && analog) {
+        Reiter({2, 1});
+        for (QMenu* m : {M_SA, MHySet, MFrq, MFout})
+            Sichtbar(m, false);
+        Sichtbar(M_EI, true);
+        Sichtbar(M_AA, true);
+        HYEgroup->hide();
+        FRQGroup->show();
+        FRQGroup->setTitle(reaktion);
+        FOutGroup->hide();
+        if (typ.Zeitfaktor > 1.0L) {
+            AnalogEinGroup->hide();
+            Sichtbar(MAein, false);
+        }
+    }
+    if (schaltausgaenge >= 1 && !analog && !fuellstand) {
+        Reiter({0, 1});
+        for (QMenu* m : {M_SA, M_EI, MHySet, MFrq})
+            Sichtbar(m, true);
+        Sichtbar(M_AA, false);
+        Sichtbar(MFout, false);
+        HYEgroup->show();
+        FRQGroup->show();
+        FRQGroup->setTitle(TexteSetzenText("FRQGroup"));
+        FOutGroup->hide();
+    }
+    if (schaltausgaenge == 0 && !analog && !pwm && !fuellstand) {
+        Reiter({1});
+        for (QMenu* m : {M_SA, M_AA, MHySet, MFrq})
+            Sichtbar(m, false);
+        Sichtbar(M_EI, true);
+        Sichtbar(MFout, true);
+        HYEgroup->hide();
+        FRQGroup->show();
+        FRQGroup->setTitle(reaktion);
+        FOutGroup->show();
+    }
+    if (pwm) {
+        Reiter({3, 1});
+        for (QMenu* m : {M_SA, M_AA, MHySet, MFrq, Mmode, MFout})
+            Sichtbar(m, false);
+        Sichtbar(mMultiplex, false);
+        Sichtbar(M_EI, true);
+        Sichtbar(M_P_W, true);
+        for (QWidget* w : {HYEgroup, FRQGroup, FOutGroup, ZustandGroup})
+            w->hide();
+
+        // A range of exactly 5 to 95 % at 5000 Hz is the default range; its fields are
+        // fixed then.
+        const bool standard = a.PwmMaxProzent == 95 && a.PwmMinProzent == 5 && a.PwmFrequenz == 5000;
+        pBereichGroup->setItemIndex(standard ? 0 : 1);
+        for (QLineEdit* e : {minProEdit, MaxProEdit, frqPedit}) {
+            e->setReadOnly(standard);
+            e->setFrame(!standard);
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Base, standard ? QColor(192, 192, 192) : palette().color(QPalette::Base));
+            e->setPalette(pal);
+        }
+        MPWMdefault->setChecked(standard);
+        MPWMuser->setChecked(!standard);
+        const bool programmierbar = Optionen.SchaltpunkteProgrammierbar;
+        for (QWidget* w : {static_cast<QWidget*>(minProLabel), static_cast<QWidget*>(maxProLabel),
+                           static_cast<QWidget*>(minProEdit), static_cast<QWidget*>(MaxProEdit)})
+            w->setVisible(!programmierbar);
+    }
+    if (fuellstand) {
+        Reiter({0, 1});
+        for (QMenu* m : {M_SA, M_AA, M_P_W, MFout, MHySet, MFrq, Mmode})
+            Sichtbar(m, false);
+        Sichtbar(mMultiplex, false);
+        Sichtbar(Mmittel, false);
+        Sichtbar(M_EI, true);
+        Sichtbar(M_T49, true);
+        for (QWidget* w : {EinstGroup, ZustandGroup, FOutGroup, FRQGroup, HYEgroup, TEMPgroup})
+            w->hide();
+        TeachGroupe->show();
+        seLI->setFuellung(QColor(192, 192, 192));
+
+        // The level sensor's texts.
+        Beschriften(SAlabel, tr("Vollmeldung Smax"));
+        Beschriften(SElabel, tr("Leermeldung Smin"));
+        Beschriften(HYlabel, tr("Hysterese für Smax"));
+        AusgangGroup->setTitle(tr("  Ausgang Smin  "));
+        Auspopup->setText(tr("Ausgang Smin"));
+        Beschriften(MWlabel, tr("Mittelwert Standard"));
+        SApopup->setText(tr("Vollmeldung Smax"));
+        SEpopup->setText(tr("Leermeldung Smin"));
+        HYpopup->setText(tr("Hysterese für Smax"));
+
+        // The switching page in two rows.
+        Setzen(SAlabel, 10, 30);
+        Setzen(SElabel, 240, 30);
+        Setzen(HYlabel, 10, 55);
+        Setzen(HY2label, 240, 55);
+        Setzen(SAedit, RechterRand(SAlabel) + 15, 30);
+        Setzen(SAmm, RechterRand(SAedit) + 15, 30);
+        Setzen(SEedit, RechterRand(SElabel) + 15, 30);
+        Setzen(SEmm, RechterRand(SEedit) + 15, 30);
+        Setzen(HYedit, SAedit->x(), 55);
+        Setzen(HY2edit, SEedit->x(), 55);
+        Setzen(HYmm, SAmm->x(), 55);
+        Setzen(HY2mm, SEmm->x(), 55);
+        for (QWidget* w : {static_cast<QWidget*>(HY2label), static_cast<QWidget*>(HY2edit),
+                           static_cast<QWidget*>(HY2mm)})
+            w->show();
+        TeachGroupe->move(460, 20);
+        AusgangGroup->move(240, 80);
+
+        // The settings page with the reduced mean value.
+        for (QWidget* w : {static_cast<QWidget*>(MWRedLabel), static_cast<QWidget*>(MWRedEdit),
+                           static_cast<QWidget*>(MWBerLabel), static_cast<QWidget*>(MWBerEdit),
+                           static_cast<QWidget*>(MWBermm)})
+            w->show();
+        for (QAction* p : {TeachPopUp, HYminPopUp, MWRedPopup, MWBerPopup})
+            Sichtbar(p, true);
+        for (QAction* p : {HYErwPopup, TempPopup, FrqPopup, AusZuPopUp, AusFrqPopUp})
+            Sichtbar(p, false);
+        EinSpalte();
+        Beschriften(MWBerLabel, tr("Mittelwert Reduziert Bereich: ") + Zahl(a.SAWert) + tr(" mm   --- "));
+        Setzen(MWRedLabel, RechterRand(MWedit) + 70, 90);
+        Setzen(MWRedEdit, RechterRand(MWRedLabel) + 10, 90);
+        Setzen(MWBerLabel, MWRedLabel->x(), 120);
+        Setzen(MWBerEdit, RechterRand(MWBerLabel) + 10, 120);
+        Setzen(MWBermm, RechterRand(MWBerEdit) + 10, 120);
+    }
+    if (!Neu) {
+        // The page shown stays; its tab, if the kind still has it, stays chosen.
+        const QSignalBlocker block(einsteller);
+        for (int i = 0; i < einsteller->count(); ++i) {
+            if (einsteller->tabText(i) == seiteVorher)
+                einsteller->setCurrentIndex(i);
+        }
+    }
+
+    einsteller->adjustSize();
+    einsteller->resize(std::max(einsteller->width(), HauptPanel->width()), 30);
+    einsteller->update();
+
+    if (familie == QLatin1String("S")) {
+        for (QMenu* m : {MHySet, Mmode, MTemp, MSzustand, MFout})
+            Sichtbar(m, false);
+        for (QAction* p : {Mmittel, Mdaempfung, mMultiplex})
+            Sichtbar(p, false);
+        for (QWidget* w : {static_cast<QWidget*>(HYEgroup), static_cast<QWidget*>(TEMPgroup),
+                           static_cast<QWidget*>(MWlabel), static_cast<QWidget*>(VSlabel),
+                           static_cast<QWidget*>(MWedit), static_cast<QWidget*>(VSedit),
+                           static_cast<QWidget*>(ZustandGroup), static_cast<QWidget*>(FOutGroup)})
+            w->hide();
+    }
+
+    if (pwm || analog)
+        AnalogGrafikEin();
+    else
+        AnalogGrafikAus();
+
+    GrafikAufbauen();
+
+    sbSPS->setChecked(false);
+    sbInter->setChecked(true);
+}
+
+void TKVXFORM::OptionenAnzeigen()
+{
+    HauptanzeigeSicherstellen();
+    const Optionsflags& o = Optionen;
+    const bool pwm = TypDaten.HatPWMAusgang;
+    auto Paar = [](QAction* an, QAction* aus, bool gesetzt) {
+        an->setChecked(gesetzt);
+        aus->setChecked(!gesetzt);
+    };
+
+    AusgangGroup->setItemIndex(o.Schliesser ? 0 : 1);
+    Paar(Mschliesser, moeffner, o.Schliesser);
+    if (TypDaten.TypMerker.FuellstandSensor)
+        Paar(M_ASS, M_ASOE, o.Schliesser);
+    if (pwm) {
+        PEinGroup->setItemIndex(o.SchaltpunkteProgrammierbar ? 1 : 0);
+        Paar(MPprog, MPpoti, o.SchaltpunkteProgrammierbar);
+    } else {
+        EinstGroup->setItemIndex(o.SchaltpunkteProgrammierbar ? 1 : 0);
+        Paar(MSprog, MSpoti, o.SchaltpunkteProgrammierbar);
+    }
+    ZustandGroup->setItemIndex(o.AusgangGespeichert ? 0 : 1);
+    Paar(Mlatched, MnotLatched, o.AusgangGespeichert);
+    StromGroup->setItemIndex(o.Strom4bis20mA ? 1 : 0);
+    Paar(Mvier, Mnull, o.Strom4bis20mA);
+    if (pwm) {
+        PKennGroup->setItemIndex(o.KennlinieFallend ? 1 : 0);
+        Paar(MPfallend, MPsteigend, o.KennlinieFallend);
+    } else {
+        KennGroup->setItemIndex(o.KennlinieFallend ? 1 : 0);
+        Paar(Mfallend, Msteigend, o.KennlinieFallend);
+    }
+    AnalogEinGroup->setItemIndex(o.AnalogProgrammierbar ? 1 : 0);
+    Paar(MAprog, MApoti, o.AnalogProgrammierbar);
+    FRQGroup->setItemIndex(o.SchaltfrequenzSchnell ? 1 : 0);
+    Paar(MFrqSchnell, MFrqNormal, o.SchaltfrequenzSchnell);
+    HYEgroup->setItemIndex(o.HystereseErweitert ? 1 : 0);
+    Paar(MHyErweitert, MHynormal, o.HystereseErweitert);
+    TEMPgroup->setItemIndex(o.Temperaturkompensation ? 0 : 1);
+    Paar(MTempEin, MTempAus, o.Temperaturkompensation);
+    FOutGroup->setItemIndex(o.AusgangsfrequenzNiedrig ? 0 : 1);
+    Paar(MFoutLangsam, MFoutSchnell, o.AusgangsfrequenzNiedrig);
+
+    QAction* modi[] = {MRx, MtxRx, Mlocked, MTx};
+    for (int i = 0; i < 4; ++i)
+        modi[i]->setChecked(o.Funktionsmodus == i);
+
+    const QString seite = AngezeigteSeite();
+    if (seite == EinstellEbeneSeiten.value(0))
+        Fokus(AusgangGroup);
+    else if (seite == EinstellEbeneSeiten.value(1))
+        Fokus(BZedit);
+    else if (seite == EinstellEbeneSeiten.value(2))
+        Fokus(KennGroup);
+}
+
+void TKVXFORM::AnalogGrafikEin()
+{
+    HauptanzeigeSicherstellen();
+    for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AnalogSymbol),
+                       static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
+                       static_cast<QWidget*>(stromOben), static_cast<QWidget*>(stromUnten),
+                       static_cast<QWidget*>(anaFeld), static_cast<QWidget*>(aaLi),
+                       static_cast<QWidget*>(aeLi)})
+        w->show();
+    AnalogBMP->setGeometry(70, 120, 520, 50);
+    AnalogSymbol->setGeometry(AnalogSymbol->x(), 130, AnalogSymbol->width(), 30);
+    anaFeld->move(anaFeld->x(), 140);
+    AAfeld->move(AAfeld->x(), 170);
+    AEfeld->move(AEfeld->x(), 170);
+    stromOben->move(40, 120);
+    stromUnten->move(40, 160);
+    aaLi->setGeometry(aaLi->x(), 160, 4, 10);
+    aeLi->setGeometry(aeLi->x(), 160, 4, 10);
+
+    const bool strom = !Optionen.Spannungsausgang;
+    StromGroup->setVisible(strom);
+    Sichtbar(Mstrom, strom);
+
+    QImage leer(520, 50, QImage::Format_RGB32);
+    leer.fill(Qt::white);
+    AnalogBMP->setBild(leer);
+}
+
+void TKVXFORM::AnalogGrafikAus()
+{
+    HauptanzeigeSicherstellen();
+    for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AnalogSymbol),
+                       static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
+                       static_cast<QWidget*>(stromOben), static_cast<QWidget*>(stromUnten),
+                       static_cast<QWidget*>(anaFeld), static_cast<QWidget*>(aaLi),
+                       static_cast<QWidget*>(aeLi)})
+        w->hide();
+}
+
+void TKVXFORM::AnalogKennlinieZeichnen()
+{
+    HauptanzeigeSicherstellen();
+    const AnzeigeWerte& a = Anzeige;
+    const bool analog = TypDaten.HatAnalogausgang;
+    const bool pwm = TypDaten.HatPWMAusgang;
+    if (!analog && !pwm)
+        return;
+    const Real s = Massstab.PixelProMM;
+    int xa = 0;
+    int xe = 0;
+    QString unten;
+    QString oben;
+    if (analog) {
+        xa = R(a.AAWert * s);
+        xe = R(a.AEWert * s);
+        Beschriften(AAfeld, Zahl(a.AAWert) + QStringLiteral(" mm"));
+        Beschriften(AEfeld, Zahl(a.AEWert) + QStringLiteral(" mm"));
+        unten = Optionen.Strom4bis20mA ? QStringLiteral("4mA") : QStringLiteral("0mA");
+        oben = QStringLiteral("20mA");
+        if (Optionen.Spannungsausgang) {
+            unten = QStringLiteral("0V");
+            oben = QStringLiteral("10V");
+        }
+    }
+    if (pwm) {
+        xa = R(a.PwmSAWert * s);
+        xe = R(a.PwmSEWert * s);
+        Beschriften(AAfeld, Zahl(a.PwmSAWert) + QStringLiteral(" mm"));
+        MinPedit->setText(Feldtext(a.PwmSAWert));
+        Beschriften(AEfeld, Zahl(a.PwmSEWert) + QStringLiteral(" mm"));
+        MaxPedit->setText(Feldtext(a.PwmSEWert));
+        unten = Zahl(a.PwmMinProzent);
+        oben = Zahl(a.PwmMaxProzent);
+    }
+
+    // The marks are 4 pixels wide and centred on their value: 70 - 2.
+    aaLi->move(xa + 68, aaLi->y());
+    aeLi->move(xe + 68, aeLi->y());
+    AAfeld->move(aaLi->x() - R(Real(AAfeld->width()) / 2), AAfeld->y());
+    if (RechterRand(AAfeld) > AEfeld->x())
+        AAfeld->move(AEfeld->x() - AAfeld->width(), AAfeld->y());
+    AEfeld->move(aeLi->x() - R(Real(AEfeld->width()) / 2), AEfeld->y());
+    if (RechterRand(AAfeld) + 5 > AEfeld->x())
+        AEfeld->move(RechterRand(AAfeld) + 5, AEfeld->y());
+    Beschriften(stromOben, oben);
+    Beschriften(stromUnten, unten);
+
+    QImage& bild = AnalogBMP->bild();
+    if (bild.isNull()) {
+        bild = QImage(520, 50, QImage::Format_RGB32);
+    }
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        const int breite = bild.width();
+        p.setPen(QPen(QColor(192, 192, 192), 1));
+        p.drawLine(0, 0, breite, 0);
+        p.drawLine(0, 49, breite, 49);
+        const bool fallend = Optionen.KennlinieFallend;
+        const int y1 = fallend ? 10 : 40;
+        const int y2 = fallend ? 40 : 10;
+        p.setPen(QPen(Qt::black, 2));
+        const QPoint linie[] = {{0, y1}, {xa, y1}, {xe, y2}, {breite, y2}};
+        p.drawPolyline(linie, 4);
+    }
+    AnalogBMP->update();
+}
+
+int TKVXFORM::AchsenX(Real mm)
+{
+    return 70 + R(mm * Massstab.PixelProMM);
+}
+
+void TKVXFORM::GrafikAufbauen()
+{
+    HauptanzeigeSicherstellen();
+    OptionenAnzeigen();
+
+    const AnzeigeWerte& a = Anzeige;
+    const std::pair<QLineEdit*, std::uint16_t> felder[] = {
+        {SAedit, a.SAWert},          {SEedit, a.SEWert},         {HYedit, a.HYWert},
+        {BZedit, a.BereichAnfangMM}, {EBedit, a.BereichEndeMM},  {MWedit, a.MWWert},
+        {VSedit, a.Daempfung},       {AAedit, a.AAWert},         {AEedit, a.AEWert},
+        {frqPedit, a.PwmFrequenz},   {minProEdit, a.PwmMinProzent}, {MaxProEdit, a.PwmMaxProzent},
+        {anfPedit, a.PwmAnfangWert}, {endPedit, a.PwmEndeWert},  {MinPedit, a.PwmSAWert},
+        {MaxPedit, a.PwmSEWert},
+    };
+    for (const auto& [feld, wert] : felder)
+        feld->setText(Feldtext(wert));
+
+    DuxoBmp->setGeometry(10, 15, 595, 60);
+
+    // A range end of 0 mm gives no scale: every mark then stands at the axis start and no
+    // value is placed by it.
+    if (a.BereichEndeMM == 0) {
+        Massstab = Pixelmassstab{};
+    } else {
+        const Real ende = a.BereichEndeMM;
+        Massstab.PixelProMM = Real(500) / ende;
+        Massstab.AnstiegProMM = Real(20) / ende;
+        Massstab.WachstumProMM = Real(39) / ende;
+    }
+    const Real s = Massstab.PixelProMM;
+
+    trenner->setGeometry(70, 89, 520, 2);
+
+    const bool pwm = TypDaten.HatPWMAusgang;
+    const std::uint16_t anfang = pwm ? a.PwmAnfangWert : a.SAWert;
+    const std::uint16_t ende = pwm ? a.PwmEndeWert : a.SEWert;
+    const int hyBreite = R(a.HYWert * s);
+    saLI->setGeometry(AchsenX(anfang), 75, hyBreite, 15);
+    seLI->setGeometry(AchsenX(ende), 75, hyBreite, 15);
+    saAnf->setGeometry(AchsenX(anfang), 75, 3, 15);
+    seAnf->setGeometry(AchsenX(ende), 75, 3, 15);
+    EinstSchalt->hide();
+    EinstSchalt->setGeometry(EinstSchalt->x(), 75, EinstSchalt->width(), 15);
+    SAFeld->move(SAFeld->x(), 95);
+    SEFeld->move(SEFeld->x(), 95);
+    Beschriften(SAFeld, QStringLiteral(" ") + Zahl(anfang) + QStringLiteral(" mm"));
+    Beschriften(SEFeld, QStringLiteral(" ") + Zahl(ende) + QStringLiteral(" mm"));
+
+    // The labels are pushed aside by the range marks where the last build left them.
+    SAFeld->move(saLI->x() - R(Real(SAFeld->width()) / 2), SAFeld->y());
+    if (RechterRand(NBmarke) > SAFeld->x())
+        SAFeld->move(RechterRand(NBmarke), SAFeld->y());
+    if (RechterRand(SAFeld) > SEFeld->x())
+        SAFeld->move(SEFeld->x() - SAFeld->width(), SAFeld->y());
+    SEFeld->move(seLI->x() - R(Real(SEFeld->width()) / 2), SEFeld->y());
+    if (RechterRand(SEFeld) + 7 > EBmarke->x())
+        SEFeld->move(EBmarke->x() - SEFeld->width() - 7, SEFeld->y());
+    if (RechterRand(SAFeld) > SEFeld->x())
+        SEFeld->move(RechterRand(SAFeld), SEFeld->y());
+
+    NBmarke->setGeometry(AchsenX(a.BereichAnfangMM) - 2, 75, 4, 15);
+    EBmarke->setGeometry(AchsenX(a.BereichEndeMM) - 2, 75, 4, 15);
+    EBFeld->move(560, 95);
+    Beschriften(EBFeld, QStringLiteral(" ") + Zahl(a.BereichEndeMM) + QStringLiteral(" mm"));
+    NBfeld->move(NBmarke->x() - 60, 95);
+    Beschriften(NBfeld, QStringLiteral(" ") + Zahl(a.BereichAnfangMM) + QStringLiteral(" mm"));
+
+    sperr->setGeometry(10, 20, 10, 10);
+    schalt->setGeometry(30, 20, 10, 10);
+    sperr->hide();
+    schalt->hide();
+
+    const bool schaltmarken = pwm || TypDaten.AnzahlSchaltausgaenge != 0;
+    for (QWidget* w : {static_cast<QWidget*>(saLI), static_cast<QWidget*>(seLI),
+                       static_cast<QWidget*>(SAFeld), static_cast<QWidget*>(SEFeld),
+                       static_cast<QWidget*>(saAnf), static_cast<QWidget*>(seAnf)})
+        w->setVisible(schaltmarken);
+
+    if (TypDaten.TypMerker.FuellstandSensor) {
+        mwMarke->setGeometry(AchsenX(a.SAWert), 75, std::max(0, R(a.AEWert * s - a.SAWert * s)), 20);
+        mwMarke->show();
+        HY2edit->setText(Feldtext(a.HYSminWert));
+        MWRedEdit->setText(Feldtext(Reg.PR));
+        MWBerEdit->setText(Feldtext(a.AEWert));
+        const int smin = R(a.HYSminWert * s);
+        seLI->setGeometry(AchsenX(a.SEWert) - smin, 75, smin, 15);
+    }
+}
+
+// --- measuring -------------------------------------------------------------------------------
+
+} // namespace kvx
