@@ -1,8 +1,12 @@
 // Benchmarks of the sensor link on a pseudo-terminal served by the simulated sensor, in the
 // one GUI thread as the program runs: one transaction against its fixed 10 ms pause, the
 // CPU a long busy wait costs, and a whole read-all of family N against its 24 pauses.
-// Goals: transaction at most 1.15 x 10 ms (median), Warte(1000) at most 2 % CPU,
+// Goals: transaction at most 1.05 x 10 ms (median), Warte(1000) at most 2 % CPU,
 // read-all of family N at most 1.2 x 24 x 10 ms.
+// The tick floor: the waits count the millisecond tick, and the poll loop always waits at
+// least once (its byte count was last read before the frame went out), so a transaction
+// started right after a tick change, as each one of a run is, lasts 10 ticks of pause and
+// one of polling, 11 ms. The figures are also given against that floor.
 #include "Programmzustand.h"
 #include "SimSensor.h"
 #include "Zbalert.h"
@@ -141,14 +145,17 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nAgainst the floor (pty, no line timing):\n");
-    std::printf("  WertVonDUXOHolen median %.2f ms, ratio to 10 ms %.3f (goal <= 1.15)\n",
-                g_figures.transactionMedianMs, g_figures.transactionMedianMs / 10.0);
+    std::printf("  WertVonDUXOHolen median %.2f ms, ratio to 10 ms %.3f (goal <= 1.05), "
+                "to the tick floor of 11 ms %.3f\n",
+                g_figures.transactionMedianMs, g_figures.transactionMedianMs / 10.0,
+                g_figures.transactionMedianMs / 11.0);
     if (g_figures.warteCpuShare >= 0)
         std::printf("  Warte(1000) CPU share %.2f %% (goal <= 2 %%)\n", g_figures.warteCpuShare * 100);
     if (g_figures.readAllMedianMs > 0)
-        std::printf("  LeseAlleRegister16n median %.1f ms, ratio to 24 x 10 ms %.3f (goal <= 1.2)%s\n",
+        std::printf("  LeseAlleRegister16n median %.1f ms, ratio to 24 x 10 ms %.3f (goal <= 1.2), "
+                    "to the tick floor of 24 x 11 ms %.3f%s\n",
                     g_figures.readAllMedianMs, g_figures.readAllMedianMs / 240.0,
-                    g_figures.readAllOk ? "" : "  [a read failed]");
+                    g_figures.readAllMedianMs / 264.0, g_figures.readAllOk ? "" : "  [a read failed]");
     kvx::kvxRS232Zuruecksetzen();
     return 0;
 }

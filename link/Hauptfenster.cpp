@@ -17,4 +17,52 @@ Hauptfenster* HauptfensterHolen()
     return g_fenster;
 }
 
+void Timer1Schalten(bool ein)
+{
+    if (g_fenster)
+        g_fenster->Timer1Schalten(ein);
+}
+
+void Timer1IntervallSetzen(int ms)
+{
+    if (g_fenster)
+        g_fenster->Timer1IntervallSetzen(ms);
+}
+
+void SendeTimerSchalten(bool ein)
+{
+    if (g_fenster)
+        g_fenster->SendeTimerSchalten(ein);
+}
+
+void SendeTimerIntervallSetzen(int ms)
+{
+    if (g_fenster)
+        g_fenster->SendeTimerIntervallSetzen(ms);
+}
+
+void FormAufbauen()
+{
+    if (g_fenster)
+        g_fenster->FormAufbauen();
+}
+
+void MenuepunktSichtbar(Hauptfenster::Menuepunkt m, bool sichtbar)
+{
+    if (g_fenster)
+        g_fenster->MenuepunktSichtbar(m, sichtbar);
+}
+
+void MenuepunktMarkiert(Hauptfenster::Menuepunkt m, bool markiert)
+{
+    if (g_fenster)
+        g_fenster->MenuepunktMarkiert(m, markiert);
+}
+
+void MenuepunktText(Hauptfenster::Menuepunkt m, const QString& text)
+{
+    if (g_fenster)
+        g_fenster->MenuepunktText(m, text);
+}
+
 } // namespace kvx

@@ -56,4 +56,15 @@ public:
 void HauptfensterSetzen(Hauptfenster* fenster);
 Hauptfenster* HauptfensterHolen();
 
+// The link's calls on the main window, each passed on to the one that is set and
+// nothing while none is (the link runs without a main window in tests and tools).
+void Timer1Schalten(bool ein);
+void Timer1IntervallSetzen(int ms);
+void SendeTimerSchalten(bool ein);
+void SendeTimerIntervallSetzen(int ms);
+void FormAufbauen();
+void MenuepunktSichtbar(Hauptfenster::Menuepunkt m, bool sichtbar);
+void MenuepunktMarkiert(Hauptfenster::Menuepunkt m, bool markiert);
+void MenuepunktText(Hauptfenster::Menuepunkt m, const QString& text);
+
 } // namespace kvx

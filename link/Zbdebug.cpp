@@ -11,6 +11,7 @@
 #include "Zbalert.h"
 #include "kvxRS232.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHideEvent>
 #include <QPointer>
@@ -64,19 +65,6 @@ void DateiZeile(const QString& text)
     }
 }
 
-// The I/O result a DOS program got for a file it could not create.
-int IoErgebnis(int err)
-{
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return 3; // path not found
-    case EMFILE:
-    case ENFILE: return 4; // too many open files
-    case ENOSPC: return 101; // disk write error
-    default: return 5; // access denied
-    }
-}
-
 // Register names of the pairs 0 to 24, padded to 5 except REF.
 const std::array<const char*, 25> RegisterNamen{
     "BT   ", "SE   ", "SA   ", "EZ   ", "EB   ", "SI   ", "NB   ", "TZ/SK", "EI/VE",
@@ -99,9 +87,9 @@ void DebugDateiOeffnen()
     const QString Pfad = platform::findCaseBlind(QString(), QStringLiteral("kvxdebug.txt"));
     const int fd = ::open(QFile::encodeName(Pfad).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        const int Ergebnis = IoErgebnis(errno);
-        Meldung(QStringLiteral("Open Error Debug File") + QString::number(Ergebnis)
-                    + QStringLiteral(" : kvxdebug.txt"),
+        const int Ergebnis = platform::dosErrorNumber(platform::FileResult::OpenFailed, Pfad, true);
+        Meldung(QCoreApplication::translate("DebugDateiOeffnen", "Open Error Debug File%1 : kvxdebug.txt")
+                    .arg(Ergebnis),
                 1, 4);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Hauptfenster.h"
 #include "Programmzustand.h"
 #include "kvxLesen.h"
+#include "kvxTypen.h"
 
 #include <QCoreApplication>
 
@@ -15,14 +16,6 @@ TaktWerte Takt;
 Optionsflags Optionen;
 
 namespace {
-
-// Millimetres per count of sound travel time.
-constexpr Real C = 0.172L;
-
-std::uint8_t Bit(std::uint16_t wert, int bit)
-{
-    return static_cast<std::uint8_t>((wert >> bit) & 1u);
-}
 
 // The blind zone: the sensor's dead time NB + SI plus its fixed 130 counts, less the
 // type's correction.
@@ -67,9 +60,9 @@ void DaempfungAuswerten()
 void GrundwerteAN()
 {
     const Real K = TypDaten.Zeitfaktor;
-    Anzeige.BereichAnfangMM = Low16(Round(K * Real(BlindzoneZaehler()) * C));
+    Anzeige.BereichAnfangMM = Low16(Round(K * Real(BlindzoneZaehler()) * MmProSchritt));
     Anzeige.HYWert =
-        Low16(Round(K * Store40(Real(Reg.EB) * TypDaten.HystFaktor / 4095 * Reg.SH * C)));
+        Low16(Round(K * Store40(Real(Reg.EB) * TypDaten.HystFaktor / 4095 * Reg.SH * MmProSchritt)));
 }
 
 void TaktUndRestAN()
@@ -87,13 +80,15 @@ void TaktUndRestAN()
     FunktionsmaskeAuswerten();
 }
 
+// The sensor runs the cycle its options call for, so the corrections that Taktzeit holds
+// follow from the options read now. A flag left over from an earlier register image
+// would make the next function mask take off a correction the cycle does not hold.
 void TaktKorrekturenMerken()
 {
-    if (!Optionen.Temperaturkompensation) {
-        Takt.TaktKorrekturA = 1;
-        if (Optionen.AnalogProgrammierbar && Optionen.SchaltpunkteProgrammierbar)
-            Takt.TaktKorrekturB = 1;
-    }
+    const bool a = !Optionen.Temperaturkompensation;
+    const bool b = a && Optionen.AnalogProgrammierbar && Optionen.SchaltpunkteProgrammierbar;
+    Takt.TaktKorrekturA = a ? 1 : 0;
+    Takt.TaktKorrekturB = b ? 1 : 0;
 }
 
 void FuellstandModusSetzen()
@@ -122,10 +117,21 @@ void PwmWerteN()
     Anzeige.PwmEndeWert = DistanzAusRegister(Reg.AE);
     Anzeige.PwmSAWert = DistanzAusRegister(Reg.SA);
     Anzeige.PwmSEWert = DistanzAusRegister(Reg.SE);
+    PwmZeitwerteUmrechnen();
+}
 
+} // namespace
+
+std::int64_t PwmFrequenzAusPeriode(std::uint16_t P)
+{
     // The PWM period counts in steps of 1.25 us: P + 1 steps.
+    return Round(1 / Store40((P * 1.25L + 1.25L) / 1000000));
+}
+
+void PwmZeitwerteUmrechnen()
+{
     const std::uint16_t P = Low16(Reg.F1 * 256 + Reg.F2);
-    Anzeige.PwmFrequenz = Low16(Round(1 / Store40((P * 1.25L + 1.25L) / 1000000)));
+    Anzeige.PwmFrequenz = Low16(PwmFrequenzAusPeriode(P));
     // The period in microseconds again, from the rounded frequency.
     const Real T = Store40(1 / Real(Anzeige.PwmFrequenz) * 1000000);
     const std::uint16_t minimum = Low16(Reg.OA * 256 + Reg.UK + 4);
@@ -133,6 +139,8 @@ void PwmWerteN()
     const std::uint16_t maximum = Low16(Reg.F3 * 256 + Reg.F4);
     Anzeige.PwmMaxProzent = Low16(Round(Store40(Store40(T + 3.75L - 1.25L * maximum) * 100 / T)));
 }
+
+namespace {
 
 void TeachFreigabeSetzen()
 {
@@ -161,12 +169,19 @@ std::uint16_t DistanzAusRegister(std::uint16_t R)
 {
     // The fraction of the range is stored as a real before the time factor scales it.
     return Low16(Anzeige.BereichAnfangMM
-                 + Round(TypDaten.Zeitfaktor * Store40(Real(Reg.EB) * R / 4095 * C)));
+                 + Round(TypDaten.Zeitfaktor * Store40(Real(Reg.EB) * R / 4095 * MmProSchritt)));
 }
 
 std::uint16_t DistanzAusRegister8(std::uint16_t R)
 {
-    return Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * R / 255 * C)));
+    return Low16(Anzeige.BereichAnfangMM + Round(Store40(Real(Reg.EB) * R / 255 * MmProSchritt)));
+}
+
+void FrequenzfaktorSetzen()
+{
+    Real faktor = 0;
+    if (FrequenzfaktorSuchen(Reg.SK, Optionen.AusgangsfrequenzNiedrig, faktor))
+        TypDaten.Frequenzfaktor = Store40(faktor);
 }
 
 void HystereseFaktorSetzen()
@@ -220,6 +235,7 @@ void WerteUmrechnenN()
         if (Bit(GA, 2)) {
             Optionen.PWMAusgangGewaehlt = 1;
             TypDaten.HatPWMAusgang = 1;
+            // The PWM output takes the switching output's place (the identification keeps one).
             TypDaten.AnzahlSchaltausgaenge = 0;
             AusgangsSuffixSetzen("+P");
             TypDaten.SensorTypCode = Reg.SK == 56 ? QStringLiteral("DA5") : QStringLiteral("DA7");
@@ -244,7 +260,7 @@ void WerteUmrechnenN()
     FuellstandModusSetzen();
 
     const Real K = TypDaten.Zeitfaktor;
-    Anzeige.BereichEndeMM = Low16(Anzeige.BereichAnfangMM + Round(K * Reg.EB * C));
+    Anzeige.BereichEndeMM = Low16(Anzeige.BereichAnfangMM + Round(K * Reg.EB * MmProSchritt));
     Anzeige.SAWert = DistanzAusRegister(Reg.SA);
     Anzeige.SEWert = DistanzAusRegister(Reg.SE);
     if (TypDaten.HatAnalogausgang) {
@@ -256,6 +272,8 @@ void WerteUmrechnenN()
 
     TaktUndRestAN();
     Optionen.AusgangsfrequenzNiedrig = Bit(Reg.KA, 0);
+    // Derived afresh, so that undo or a reload that restores KA restores the factor too.
+    FrequenzfaktorSetzen();
     TaktKorrekturenMerken();
 
     Letzte.LetzterAAWert = Anzeige.AAWert;
@@ -308,7 +326,7 @@ void WerteUmrechnenA()
     GrundwerteAN();
 
     const Real K = TypDaten.Zeitfaktor;
-    Anzeige.BereichEndeMM = Low16(Anzeige.BereichAnfangMM + Round(K * Reg.EB * C));
+    Anzeige.BereichEndeMM = Low16(Anzeige.BereichAnfangMM + Round(K * Reg.EB * MmProSchritt));
     Anzeige.SAWert = DistanzAusRegister(Reg.SA);
     Anzeige.SEWert = DistanzAusRegister(Reg.SE);
     // With two switching outputs the analogue values keep what they were.
@@ -329,13 +347,13 @@ void WerteUmrechnenA()
 void WerteUmrechnenS()
 {
     // The 8-bit generation: full scale 255 and no time factor.
-    Anzeige.BereichAnfangMM = Low16(Round(Real(BlindzoneZaehler()) * C));
+    Anzeige.BereichAnfangMM = Low16(Round(Real(BlindzoneZaehler()) * MmProSchritt));
     const Real anteil = Store40(Real(Low16(250 - Reg.SH)) / 255);
     Anzeige.BereichEndeMM =
-        Low16(Anzeige.BereichAnfangMM + Round(Store40(Reg.EB * anteil * C)));
+        Low16(Anzeige.BereichAnfangMM + Round(Store40(Reg.EB * anteil * MmProSchritt)));
     Anzeige.SAWert = DistanzAusRegister8(Reg.SA);
     Anzeige.SEWert = DistanzAusRegister8(Reg.SE);
-    Anzeige.HYWert = Low16(Round(Store40(Real(Reg.EB) / 255 * Reg.SH * C)));
+    Anzeige.HYWert = Low16(Round(Store40(Real(Reg.EB) / 255 * Reg.SH * MmProSchritt)));
     const Real c = Bit(Reg.FM, 1) ? 4600 : 11500;
     Anzeige.Taktzeit = static_cast<std::int32_t>(
         Round(c + Low16(Reg.SI + Reg.NB + 130 + Reg.EB + Reg.TZ)));
@@ -352,6 +370,8 @@ void WerteUmrechnenS()
     Optionen.Strom4bis20mA = 0;
     Optionen.AnalogProgrammierbar = 0;
     Optionen.Temperaturkompensation = 1;
+    // Always compensated: no correction left over from a sensor of another family.
+    TaktKorrekturenMerken();
 
     Letzte.LetzterSAWert = Anzeige.SAWert;
     Letzte.LetzterSEWert = Anzeige.SEWert;

@@ -50,8 +50,8 @@ extern LetzteAnzeigeWerte Letzte;
 
 // The cycle-time model of families A and N: its fixed part, and whether Taktzeit holds
 // correction A (temperature compensation off) and correction B (switching points and
-// analogue range programmable, compensation off). The conversions only set the flags;
-// the function mask clears them.
+// analogue range programmable, compensation off). The conversions derive the flags from
+// the options; the function mask sets and clears them with the corrections it makes.
 struct TaktWerte {
     Real Taktzuschlag = 0.0L; // 9000 with FM bit 1 set, else 16500
     std::uint8_t TaktKorrekturA = 0;
@@ -91,11 +91,32 @@ void WerteUmrechnenS();
 void WerteUmrechnenA();
 void WerteUmrechnenN();
 
+// Millimetres per step of the sound travel time that the distance registers count
+// (before the type's Zeitfaktor).
+constexpr Real MmProSchritt = 0.172L;
+
+// Bit n of a register as an option flag, 0 or 1.
+inline std::uint8_t Bit(std::uint16_t wert, int bit)
+{
+    return static_cast<std::uint8_t>((wert >> bit) & 1u);
+}
+
 // D(R) of families A and N: a 12-bit fraction R of the detection range in millimetres
 // above the blind zone, with the type's Zeitfaktor.
 std::uint16_t DistanzAusRegister(std::uint16_t R);
 // The same for family S: an 8-bit fraction R (full scale 255), without Zeitfaktor.
 std::uint16_t DistanzAusRegister8(std::uint16_t R);
+
+// PwmFrequenz, PwmMinProzent and PwmMaxProzent from the PWM registers F1 to F4, OA and
+// UK: what the sensor's PWM output really runs.
+void PwmZeitwerteUmrechnen();
+// The PWM frequency in Hz of period register P (P + 1 ticks of 1.25 us), before it is
+// kept as a 16-bit word.
+std::int64_t PwmFrequenzAusPeriode(std::uint16_t P);
+
+// Frequenzfaktor of a type with a frequency output, from its SK and
+// AusgangsfrequenzNiedrig; other types keep theirs.
+void FrequenzfaktorSetzen();
 
 // HystereseErweitert from GA bit 5, and with it HystFaktor (16, else 3).
 void HystereseFaktorSetzen();

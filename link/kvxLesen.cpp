@@ -24,49 +24,11 @@ SensorTypDaten TypDaten;
 
 namespace {
 
-// Millimetres per count of sound travel time.
-constexpr Real C = 0.172L;
-
 using Menuepunkt = Hauptfenster::Menuepunkt;
-
-void Timer1Schalten(bool ein)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(ein);
-}
-
-void Timer1IntervallSetzen(int ms)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1IntervallSetzen(ms);
-}
-
-void MenuepunktSichtbar(Menuepunkt m, bool sichtbar)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->MenuepunktSichtbar(m, sichtbar);
-}
-
-void MenuepunktMarkiert(Menuepunkt m, bool markiert)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->MenuepunktMarkiert(m, markiert);
-}
-
-void MenuepunktText(Menuepunkt m, const QString& text)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->MenuepunktText(m, text);
-}
 
 std::uint16_t Wort(std::uint8_t d1, std::uint8_t d2)
 {
     return static_cast<std::uint16_t>(d1 * 256 + d2);
-}
-
-bool Bit(std::uint16_t wert, int bit)
-{
-    return (wert >> bit) & 1u;
 }
 
 // One read of pair r on the shared transaction cells; the result is its status and
@@ -170,7 +132,8 @@ void DebugPaar(const char* memo, const char* log, std::uint8_t status)
     ProtokollZeile(QString::fromLatin1(log) + QString::number(status));
 }
 
-// The descriptor before an identification: no outputs, no type class, series 3.
+} // namespace
+
 void TypDatenVorbesetzen()
 {
     TypDaten.TypMerker = TypMerkerFlags{};
@@ -183,8 +146,6 @@ void TypDatenVorbesetzen()
     TypDaten.SensorSerie = 3;
     TypDaten.SensorTypCodeAlt = QStringLiteral("*");
 }
-
-} // namespace
 
 // --- undo copy ---------------------------------------------------------------------------
 
@@ -325,8 +286,9 @@ void DispError(std::int16_t Fehler, const QString& Text)
 
     QString meldung;
     if (Zustand.SpezialModus) {
-        meldung = Text + QStringLiteral("\rSend: ") + RahmenText(Com.LetzterSendeRahmen)
-                  + QStringLiteral("\rEmpf: ") + RahmenText(Com.LetzterEmpfangsRahmen);
+        meldung = Text + QLatin1Char('\r') + QCoreApplication::translate("DispError", "Send: ")
+                  + RahmenText(Com.LetzterSendeRahmen) + QLatin1Char('\r')
+                  + QCoreApplication::translate("DispError", "Empf: ") + RahmenText(Com.LetzterEmpfangsRahmen);
         if (Zustand.DebugModus) {
             DebugMemoZeile(meldung);
             ProtokollZeile(QStringLiteral("DispError:") + meldung);
@@ -494,6 +456,7 @@ void AusgangAuswertenN()
     if (Reg.SK == 56 || Reg.SK == 57) {
         // The M18 switching types offer a PWM output instead of the switching output.
         Optionen.AnalogAusgangGewaehlt = 0;
+        // Kept with PWM chosen too: Mfuell is offered for it; the display conversion drops it.
         TypDaten.AnzahlSchaltausgaenge = 1;
         if (Bit(GA, 2)) {
             Optionen.PWMAusgangGewaehlt = 1;
@@ -517,9 +480,7 @@ void AusgangAuswertenN()
     Optionen.Temperaturkompensation = Bit(GA, 0);
 
     Optionen.AusgangsfrequenzNiedrig = Bit(Reg.KA, 0);
-    Real faktor = 0;
-    if (FrequenzfaktorSuchen(Reg.SK, Optionen.AusgangsfrequenzNiedrig, faktor))
-        TypDaten.Frequenzfaktor = Store40(faktor);
+    FrequenzfaktorSetzen();
 
     TeachMenueSetzen();
     if (TypDaten.AnzahlSchaltausgaenge > 0)
@@ -638,9 +599,9 @@ Entfernungsmessung LeseEntfernungMessen(bool Alle)
     const Real BZ = Anzeige.BereichAnfangMM;
     std::int64_t mm = 0;
     if (TypDaten.SensorFamilie == QLatin1String("S"))
-        mm = Round(Reg.EZ * C) + static_cast<std::int64_t>(BZ);
+        mm = Round(Reg.EZ * MmProSchritt) + static_cast<std::int64_t>(BZ);
     else
-        mm = Round(TypDaten.Zeitfaktor * (Real(Reg.EZ) * Reg.EB / 4095 * C))
+        mm = Round(TypDaten.Zeitfaktor * (Real(Reg.EZ) * Reg.EB / 4095 * MmProSchritt))
              + static_cast<std::int64_t>(BZ);
     std::int16_t ergebnis = Signed16(mm);
     if (ergebnis < 0)

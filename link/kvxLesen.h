@@ -116,6 +116,10 @@ struct SensorTypDaten {
 };
 extern SensorTypDaten TypDaten;
 
+// The descriptor before an identification, and whenever the start panel is offered: no
+// outputs, no type class, no points without potentiometer, factor 1.0, series 3.
+void TypDatenVorbesetzen();
+
 // 0 = identified; 3 = BT or SK not in the tables; 1, 2, 4, 5 = status of the failed
 // read of pair 0. Leaves the transfer lock set for the read-all that follows.
 std::int16_t LeseDUXOSensorTyp();

@@ -12,6 +12,8 @@
 #include "Zbalert.h"
 #include "Zbdebug.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kvx {
@@ -47,6 +49,9 @@ std::int16_t ComOeffnen(std::int16_t Nr)
     // settings of a port opened earlier as a new success.
     if (Nr < 1 || Nr > 4)
         return platform::IE_BADID;
+    // A port still open from an earlier opening (the automatic search, a second connection)
+    // would otherwise be left open without a handle, holding its device until the end.
+    ComSchliessen();
 
     const QString Name = QStringLiteral("COM") + QString::number(Nr);
     Com.ComId = static_cast<std::int16_t>(
@@ -61,13 +66,13 @@ std::int16_t ComOeffnen(std::int16_t Nr)
 
     switch (Com.ComId) {
     case platform::IE_OPEN:
-        Meldung(QStringLiteral("OPEN Error : ") + Name + QStringLiteral(" already open !"), 1, 4);
+        Meldung(QCoreApplication::translate("ComOeffnen", "OPEN Error : %1 already open !").arg(Name), 1, 4);
         return -1;
     case platform::IE_NOPEN:
-        Meldung(QStringLiteral("OPEN Error : ") + Name + QStringLiteral(" not ready !"), 1, 4);
+        Meldung(QCoreApplication::translate("ComOeffnen", "OPEN Error : %1 not ready !").arg(Name), 1, 4);
         return -1;
     case platform::IE_HARDWARE:
-        Meldung(QStringLiteral("OPEN Error : ") + Name + QStringLiteral(" is locked ! "), 1, 4);
+        Meldung(QCoreApplication::translate("ComOeffnen", "OPEN Error : %1 is locked ! ").arg(Name), 1, 4);
         return -1;
     default: break;
     }
@@ -173,8 +178,9 @@ void WertVonDUXOHolen(std::uint8_t& Befehl, std::uint8_t& Daten1, std::uint8_t& 
 
     if (Status == StatusSynchron && Zustand.SpezialModus) {
         platform::MessageBoxRequest box;
-        box.caption = QStringLiteral("Information");
-        box.text = QStringLiteral("Fehler 5 Gesendet:") + BefehlHex + QStringLiteral("\r")
+        box.caption = QCoreApplication::translate("WertVonDUXOHolen", "Information");
+        box.text = QCoreApplication::translate("WertVonDUXOHolen", "Fehler 5 Gesendet:") + BefehlHex
+                   + QStringLiteral("\r")
                    + QStringLiteral("r0:") + HexText(r[0]) + QStringLiteral("   r1:") + HexText(r[1])
                    + QStringLiteral("\r") + QStringLiteral("r2:") + HexText(r[2])
                    + QStringLiteral("   r3:") + HexText(r[3]);

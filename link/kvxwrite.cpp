@@ -34,31 +34,6 @@ constexpr int NotHaltExitCode = 1;
 // The pause of the read-back between pair 0 and the others.
 constexpr int RuecklesePause = 1000;
 
-void Timer1Schalten(bool ein)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(ein);
-}
-
-void SendeTimerSchalten(bool ein)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->SendeTimerSchalten(ein);
-}
-
-void SendeTimerIntervallSetzen(int ms)
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->SendeTimerIntervallSetzen(ms);
-}
-
-// The read-back checks rebuild the display keeping the page that is shown.
-void FormAufbauen()
-{
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->FormAufbauen();
-}
-
 std::uint8_t Hoch(std::uint16_t w)
 {
     return static_cast<std::uint8_t>(w >> 8);
@@ -228,7 +203,7 @@ bool DemoPruefungBeendet()
 // image in ascending order, then compare.
 std::uint16_t Pruefen(std::initializer_list<Leser> Paare, std::uint16_t (*Vergleichsliste)())
 {
-    RedAlertAn(QStringLiteral("Kontrolle"));
+    RedAlertAn(QCoreApplication::translate("Pruefen", "Kontrolle"));
 
     const Leser* Letzter = Paare.end() - 1;
     for (const Leser* p = Paare.begin(); p != Paare.end(); ++p) {
@@ -263,10 +238,11 @@ void PruefungMelden()
 // no longer be trusted, so nothing more goes to the sensor.
 void NotHalt(int Teil)
 {
-    Meldung(QStringLiteral("Register Error ! Command:") + QString::number(Tabelle.SendeIndex)
-                + QLatin1Char('-') + QString::number(Teil),
+    Meldung(QCoreApplication::translate("NotHalt", "Register Error ! Command:%1-%2")
+                .arg(Tabelle.SendeIndex)
+                .arg(Teil),
             0, 4);
-    Meldung(QStringLiteral("Emergency Stop"), 1, 4);
+    Meldung(QCoreApplication::translate("NotHalt", "Emergency Stop"), 1, 4);
     if (Com.ComOffen)
         ComSchliessen();
     Tabelle.SequenzLaeuft = false;
@@ -447,7 +423,7 @@ void RegisterSchreiben()
     Timer1Schalten(false);
     Zustand.SensorZugriffAktiv = 1;
     platform::setHourglassCursor();
-    RedAlertAn(QStringLiteral("Wert wird programmiert !"));
+    RedAlertAn(QCoreApplication::translate("RegisterSchreiben", "Wert wird programmiert !"));
     ProtokollZeile(QStringLiteral("kvxwrite: RegisterSchreiben"));
 
     platform::processPendingEvents();
@@ -532,7 +508,7 @@ bool RegisterSenden()
         platform::setDefaultCursor();
         platform::MessageBoxRequest Box;
         Box.caption = QGuiApplication::applicationDisplayName();
-        Box.text = QStringLiteral("Prüfsummefehler<") + QString::number(n) + QLatin1Char('>');
+        Box.text = QCoreApplication::translate("RegisterSenden", "Prüfsummefehler<%1>").arg(n);
         Box.icon = platform::MsgIcon::None;
         Box.buttons = platform::MsgButtons::Ok;
         platform::showMessageBox(Box);
@@ -557,7 +533,7 @@ void TEF4Programmieren()
     BefehlSenden(TA.BefehlByte, TA.DatenByte1, TA.DatenByte2);
 
     Warte(500);
-    RedAlertAn(QStringLiteral("Kontrolle"));
+    RedAlertAn(QCoreApplication::translate("TEF4Programmieren", "Kontrolle"));
     Warte(1500);
     RedAlertAus();
     const std::uint8_t Status = LeseTEF4(false);
@@ -565,7 +541,8 @@ void TEF4Programmieren()
     // A read-back that failed leaves the image as sent, which would look like success:
     // the value is then just as unconfirmed as one the sensor refused.
     if (Status != StatusOK || Reg.F4 != Soll.F4 || Reg.TE != Soll.TE) {
-        Meldung(QStringLiteral("Fehler:TE/F4\rWert wurde nicht programmiert!"), 0, 4);
+        Meldung(QCoreApplication::translate("TEF4Programmieren", "Fehler:TE/F4\rWert wurde nicht programmiert!"),
+                0, 4);
         Reg.TE = Soll.TE;
         Reg.F4 = Soll.F4;
     }

@@ -7,8 +7,10 @@ namespace kvx::platform {
 
 // Processes every event that is waiting now, then returns.
 void processPendingEvents();
-// Sleeps until at least one event arrives or maxMs milliseconds pass, processing what
-// arrives. maxMs <= 0 only processes what is pending.
+// Sleeps until at least one event arrives or the tick count (GetTickCount) has advanced by
+// maxMs, processing what arrives. The wake-up comes at that tick change itself, not up to a
+// millisecond after it, so a wait for the tick loses no time. maxMs <= 0 only processes
+// what is pending.
 void waitForEvents(int maxMs);
 
 } // namespace kvx::platform

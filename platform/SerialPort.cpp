@@ -23,15 +23,17 @@ namespace kvx::platform {
 
 namespace {
 
+void lineGone(QSerialPort* port);
+
 // A line that has hung up (a USB adapter pulled, the far end of a pseudo-terminal closed)
-// reads as end of file for ever and polls readable. QSerialPort's read notifier then fires
-// and reads nothing in every turn of the event loop, which keeps a core busy for as long
-// as the port stays open. This filter sits on that notifier (a child of the port) and
-// switches it off once the line has hung up with nothing left to read; a later read
-// switches it on again, and it goes off again at its next activation.
+// reads as end of file for ever and polls readable. QSerialPort's read notifier would then
+// fire and read nothing in every turn of the event loop, which keeps a core busy for as
+// long as the port stays open. This filter sits on that notifier (a child of the port):
+// once the line has hung up with nothing left to read, it switches the notifier off and
+// gives the port up as gone.
 class HangupGuard : public QObject {
 public:
-    explicit HangupGuard(QSerialPort& port) : QObject(&port)
+    explicit HangupGuard(QSerialPort& port) : QObject(&port), port_(&port)
     {
         const auto notifiers = port.findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly);
         for (QSocketNotifier* n : notifiers) {
@@ -53,8 +55,12 @@ protected:
         if (::ioctl(pfd.fd, FIONREAD, &waiting) == 0 && waiting > 0)
             return false; // what arrived before the hang-up is still taken up
         notifier->setEnabled(false);
+        lineGone(port_);
         return true;
     }
+
+private:
+    QSerialPort* port_;
 };
 
 struct OpenPort {
@@ -62,6 +68,9 @@ struct OpenPort {
     QString device; // canonical path, to know a second open of the same device
     int inQueue = 0;
     int outQueue = 0;
+    // The line hung up or refused a write: the device is let go and the handle answers
+    // every call with IE_NOPEN until it is closed.
+    bool gone = false;
 };
 
 std::vector<OpenPort>& ports()
@@ -70,12 +79,63 @@ std::vector<OpenPort>& ports()
     return table;
 }
 
+// Lets go of the device of a port whose line has gone: what is queued either way is
+// dropped with it. A frame left in the write queue of a dead line would otherwise be
+// written again and again, each time failing, for as long as the port is open.
+void release(OpenPort& p)
+{
+    if (!p.gone || !p.port->isOpen())
+        return;
+    p.port->close();
+    p.device.clear(); // the device may be opened anew (an adapter plugged in again)
+}
+
+// Marks the port gone. Called from inside QSerialPort (its error signal, its notifier's
+// event), where the port must not be closed under its own feet: the close follows as soon
+// as control is back in the event loop, or at the next call on the handle, whichever
+// comes first.
+void lineGone(QSerialPort* port)
+{
+    for (OpenPort& p : ports()) {
+        if (p.port.get() != port || p.gone)
+            continue;
+        p.gone = true;
+        QMetaObject::invokeMethod(
+            port,
+            [port] {
+                for (OpenPort& q : ports()) {
+                    if (q.port.get() == port)
+                        release(q);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 OpenPort* portOf(int handle)
 {
     auto& t = ports();
     if (handle < 0 || handle >= static_cast<int>(t.size()) || !t[static_cast<size_t>(handle)].port)
         return nullptr;
     return &t[static_cast<size_t>(handle)];
+}
+
+// The port behind a handle that still has its line; *result is IE_BADID for no open handle
+// and IE_NOPEN for one whose line has gone (its device let go by now).
+QSerialPort* livePort(int handle, int* result)
+{
+    OpenPort* p = portOf(handle);
+    if (!p) {
+        *result = IE_BADID;
+        return nullptr;
+    }
+    if (p->gone) {
+        release(*p);
+        *result = IE_NOPEN;
+        return nullptr;
+    }
+    *result = 0;
+    return p->port.get();
 }
 
 // errno of opening the device ourselves, 0 when it opens; the descriptor is closed at once.
@@ -164,6 +224,12 @@ int openComm(const QString& name, int inQueue, int outQueue)
         return windowsOpenResult(device, port->error());
     port->setReadBufferSize(inQueue > 0 ? inQueue : 0);
     new HangupGuard(*port);
+    // A write the line refuses (EIO once the device is gone) or a device that vanished.
+    QObject::connect(port.get(), &QSerialPort::errorOccurred, port.get(),
+                     [p = port.get()](QSerialPort::SerialPortError e) {
+                         if (e == QSerialPort::WriteError || e == QSerialPort::ResourceError)
+                             lineGone(p);
+                     });
 
     if (!g_postRoutineAdded && QCoreApplication::instance()) {
         // QSerialPort must go before the application object does.
@@ -181,6 +247,7 @@ int openComm(const QString& name, int inQueue, int outQueue)
     slot->device = canonical;
     slot->inQueue = inQueue;
     slot->outQueue = outQueue;
+    slot->gone = false;
     return static_cast<int>(slot - t.begin());
 }
 
@@ -239,10 +306,11 @@ int buildCommSettings(const QString& text, CommSettings& settings)
 
 int setCommState(int handle, const CommSettings& settings)
 {
-    OpenPort* p = portOf(handle);
-    if (!p)
-        return IE_BADID;
-    QSerialPort& port = *p->port;
+    int result = 0;
+    QSerialPort* live = livePort(handle, &result);
+    if (!live)
+        return result;
+    QSerialPort& port = *live;
     if (settings.dataBits < 5 || settings.dataBits > 8
         || !port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)))
         return IE_BYTESIZE;
@@ -269,55 +337,68 @@ int setCommState(int handle, const CommSettings& settings)
 
 int getCommError(int handle, CommStatus* status)
 {
-    OpenPort* p = portOf(handle);
-    if (!p) {
-        if (status)
-            *status = CommStatus{};
-        return IE_BADID;
-    }
-    pickUp(*p->port);
+    int result = 0;
+    QSerialPort* port = livePort(handle, &result);
+    if (port)
+        pickUp(*port);
+    // pickUp may be what finds the line gone.
+    port = livePort(handle, &result);
     if (status) {
-        status->inQueue = static_cast<int>(p->port->bytesAvailable());
-        status->outQueue = static_cast<int>(p->port->bytesToWrite());
+        *status = CommStatus{};
+        if (port) {
+            status->inQueue = static_cast<int>(port->bytesAvailable());
+            status->outQueue = static_cast<int>(port->bytesToWrite());
+        }
     }
-    return 0;
+    return result;
 }
 
 int readComm(int handle, char* buffer, int size)
 {
-    OpenPort* p = portOf(handle);
-    if (!p || size < 0)
+    int result = 0;
+    QSerialPort* port = livePort(handle, &result);
+    if (!port)
+        return result;
+    if (size < 0)
         return IE_BADID;
     if (size == 0)
         return 0;
-    if (p->port->bytesAvailable() < size)
-        pickUp(*p->port);
-    const qint64 n = p->port->read(buffer, size);
+    if (port->bytesAvailable() < size)
+        pickUp(*port);
+    const qint64 n = port->read(buffer, size);
     return n < 0 ? 0 : static_cast<int>(n);
 }
 
 int writeComm(int handle, const char* data, int size)
 {
-    OpenPort* p = portOf(handle);
-    if (!p || size < 0)
+    int result = 0;
+    QSerialPort* port = livePort(handle, &result);
+    if (!port)
+        return result;
+    if (size < 0)
         return IE_BADID;
+    const OpenPort* p = portOf(handle);
     qint64 room = size;
     if (p->outQueue > 0)
-        room = std::max<qint64>(0, p->outQueue - p->port->bytesToWrite());
+        room = std::max<qint64>(0, p->outQueue - port->bytesToWrite());
     const qint64 n = std::min<qint64>(size, room);
     qint64 written = 0;
     if (n > 0)
-        written = p->port->write(data, n);
+        written = port->write(data, n);
     // Hand the bytes to the system now rather than at the next turn of the event loop.
-    p->port->flush();
+    port->flush();
+    // A line that refused the bytes is let go now, its queue with it.
+    if (!livePort(handle, &result))
+        return result;
     return written < 0 ? 0 : static_cast<int>(written);
 }
 
 int flushComm(int handle, int queue)
 {
-    OpenPort* p = portOf(handle);
-    if (!p)
-        return IE_BADID;
+    int result = 0;
+    QSerialPort* port = livePort(handle, &result);
+    if (!port)
+        return result;
     QSerialPort::Direction d;
     if (queue == CommTransmitQueue)
         d = QSerialPort::Output;
@@ -325,7 +406,7 @@ int flushComm(int handle, int queue)
         d = QSerialPort::Input;
     else
         return IE_BADID;
-    return p->port->clear(d) ? 0 : IE_DEFAULT;
+    return port->clear(d) ? 0 : IE_DEFAULT;
 }
 
 int closeComm(int handle)

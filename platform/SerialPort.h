@@ -3,9 +3,10 @@
 // CloseComm), built on QSerialPort for the sensor link. COMn is the device named in the
 // environment variable KVX_COMn, else /dev/ttyS(n-1); any path works, a pseudo-terminal too.
 // Ports are small integer handles into one table of open ports. Reads never block: they
-// take what has arrived. A line that hangs up while open (an adapter pulled) shows as a
-// line on which nothing arrives; the event loop does not wake for it. Everything runs on
-// the GUI thread's event loop.
+// take what has arrived. A line that hangs up or refuses a write while open (an adapter
+// pulled) is given up: what is queued is dropped, the device is let go, and every call on
+// the handle but closeComm answers IE_NOPEN, so nothing is retried and the event loop does
+// not wake for the dead line. Everything runs on the GUI thread's event loop.
 #pragma once
 
 #include <QString>
@@ -57,7 +58,7 @@ int buildCommSettings(const QString& text, CommSettings& settings);
 int setCommState(int handle, const CommSettings& settings);
 
 // GetCommError: lets the port take up what the system has received (without waiting), then
-// fills status. Result 0, or IE_BADID (status then zero).
+// fills status. Result 0, or IE_BADID / IE_NOPEN (line gone) with status zero.
 int getCommError(int handle, CommStatus* status);
 
 // ReadComm: at most size bytes of what has arrived, never waiting. Bytes read, or a
@@ -72,7 +73,8 @@ int writeComm(int handle, const char* data, int size);
 // (CommReceiveQueue), including what the system holds. 0, or a negative value.
 int flushComm(int handle, int queue);
 
-// CloseComm: 0, or a negative value for a handle that is not open.
+// CloseComm: 0, or a negative value for a handle that is not open. Also frees the handle
+// of a port whose line has gone.
 int closeComm(int handle);
 
 // Closes every open port (program end).

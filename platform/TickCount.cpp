@@ -1,8 +1,6 @@
 // Monotonic tick count.
 #include "TickCount.h"
 
-#include <chrono>
-
 namespace kvx::platform {
 
 namespace {
@@ -19,6 +17,13 @@ std::uint32_t GetTickCount()
 void setTickOffset(std::uint32_t offset)
 {
     g_offset = offset;
+}
+
+std::chrono::steady_clock::time_point tickDeadline(std::uint32_t ticks)
+{
+    // The offset is whole milliseconds, so it moves no tick boundary.
+    const auto now = std::chrono::steady_clock::now();
+    return std::chrono::floor<std::chrono::milliseconds>(now) + std::chrono::milliseconds(ticks);
 }
 
 } // namespace kvx::platform

@@ -2,6 +2,7 @@
 // after 49.7 days. A test can set an offset to make it cross the wrap.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace kvx::platform {
@@ -9,5 +10,10 @@ namespace kvx::platform {
 std::uint32_t GetTickCount();
 // Adds offset to every reading (tests: start just below the wrap).
 void setTickOffset(std::uint32_t offset);
+
+// The moment on the steady clock at which GetTickCount() will have advanced by ticks from
+// its reading now: the tick changes on whole milliseconds of that clock, so this is the
+// start of the millisecond ticks from now, not now + ticks.
+std::chrono::steady_clock::time_point tickDeadline(std::uint32_t ticks);
 
 } // namespace kvx::platform

@@ -196,6 +196,8 @@ void SimSensor::clearFaults() { faults_.clear(); }
 
 const std::vector<Frame>& SimSensor::received() const { return received_; }
 
+const std::vector<Clock::time_point>& SimSensor::receivedTimes() const { return receivedTimes_; }
+
 const std::vector<Frame>& SimSensor::answered() const { return answered_; }
 
 const std::vector<std::uint8_t>& SimSensor::sentBytes() const { return sent_; }
@@ -203,6 +205,7 @@ const std::vector<std::uint8_t>& SimSensor::sentBytes() const { return sent_; }
 void SimSensor::clearRecords()
 {
     received_.clear();
+    receivedTimes_.clear();
     answered_.clear();
     sent_.clear();
 }
@@ -296,7 +299,7 @@ Fault SimSensor::takeFault(int pairKey, bool answered, FaultRule* hit)
         if (r.pair != -1 && r.pair != pairKey)
             continue;
         const bool changesAnswer = r.fault == Fault::WrongCheck || r.fault == Fault::WrongEcho
-                                   || r.fault == Fault::Short;
+                                   || r.fault == Fault::Short || r.fault == Fault::Garbled;
         if (changesAnswer && !answered)
             continue;
         if (r.count > 0)
@@ -310,6 +313,7 @@ Fault SimSensor::takeFault(int pairKey, bool answered, FaultRule* hit)
 void SimSensor::handleFrame(const Frame& f)
 {
     received_.push_back(f);
+    receivedTimes_.push_back(Clock::now());
     emit frameReceived(f);
 
     // A damaged frame is dropped; the program sees a time-out.
@@ -443,6 +447,9 @@ void SimSensor::answer(const Frame& f, Fault fault, const FaultRule& rule)
         break;
     case Fault::Short:
         bytes = std::size_t(std::clamp(rule.shortBytes, 0, 3));
+        break;
+    case Fault::Garbled:
+        a = rule.garbled;
         break;
     case Fault::Silence:
         return;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,8 @@ class QSocketNotifier;
 namespace kvx::sim {
 
 using Frame = std::array<std::uint8_t, 4>;
+// The monotonic clock of the frame times (the clock the program's tick count runs on).
+using Clock = std::chrono::steady_clock;
 
 // What goes wrong with the answer to a request.
 //  WrongCheck  the answer's check byte is wrong
@@ -26,10 +29,12 @@ using Frame = std::array<std::uint8_t, 4>;
 //              interface command hit by it is not carried out
 //  Short       only the first shortBytes bytes of the answer are sent, then nothing
 //  Silence     no answer at all; a write or an interface command hit by it is not carried out
-// WrongCheck, WrongEcho and Short change an answer, so they apply only to requests that get
-// one (reads, and writes while writes are answered); Silence and ErrorAnswer apply to every
-// frame.
-enum class Fault : std::uint8_t { None, WrongCheck, WrongEcho, ErrorAnswer, Short, Silence };
+//  Garbled     the four bytes of FaultRule::garbled are sent as they stand instead of the
+//              answer (a line disturbance: any command byte, any check byte)
+// WrongCheck, WrongEcho, Short and Garbled change an answer, so they apply only to requests
+// that get one (reads, and writes while writes are answered); Silence and ErrorAnswer apply
+// to every frame.
+enum class Fault : std::uint8_t { None, WrongCheck, WrongEcho, ErrorAnswer, Short, Silence, Garbled };
 
 struct FaultRule {
     int pair = -1;             // -1: any request; 0..24: requests of that pair; 0x9F: the interface command
@@ -37,6 +42,7 @@ struct FaultRule {
     std::uint8_t data2 = 0x80; // for ErrorAnswer: data 2 of the 0xC0 answer
     int count = -1;            // -1: every matching request from now on; n: the next n matching
     int shortBytes = 3;        // for Short: how many bytes of the answer are sent (then silence)
+    Frame garbled{};           // for Garbled: the bytes sent in place of the answer
 };
 
 // How the line is set, as the client configured the terminal.
@@ -104,6 +110,9 @@ public:
 
     // every complete frame received, in order (damaged ones and those while bridged too)
     const std::vector<Frame>& received() const;
+    // when each frame of received() was complete, index for index: the waits of the
+    // program show as the gaps between its frames
+    const std::vector<Clock::time_point>& receivedTimes() const;
     const std::vector<Frame>& answered() const; // every whole answer frame sent, in order
     const std::vector<std::uint8_t>& sentBytes() const; // every byte sent, short answers included
     void clearRecords();
@@ -148,6 +157,7 @@ private:
     std::array<std::uint16_t, 25> pairs_{};
     std::vector<FaultRule> faults_;
     std::vector<Frame> received_;
+    std::vector<Clock::time_point> receivedTimes_;
     std::vector<Frame> answered_;
     std::vector<std::uint8_t> sent_;
     int answerDelayMs_ = 0;

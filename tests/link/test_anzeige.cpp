@@ -508,7 +508,7 @@ TEST_F(Umrechnung, HysteresisZeroSwitchesToLevelSoftwareMode)
     EXPECT_EQ(fenster.elementText[Anzeigeelement::HYlabel], "Hysterese");
 }
 
-TEST_F(Umrechnung, CycleTimeCorrectionsAreOnlySet)
+TEST_F(Umrechnung, CycleTimeCorrectionsFollowTheOptions)
 {
     struct Fall {
         const char* name;
@@ -533,14 +533,15 @@ TEST_F(Umrechnung, CycleTimeCorrectionsAreOnlySet)
         EXPECT_EQ(Takt.TaktKorrekturB, f.b) << f.name;
         EXPECT_EQ(Takt.Taktzuschlag, (f.FM & 2) ? 9000 : 16500) << f.name;
     }
-    // Set flags stay set when compensation is on again.
-    Takt.TaktKorrekturA = 1;
-    Takt.TaktKorrekturB = 1;
-    Reg.GA = 0x01;
-    WerteUmrechnenN();
-    WerteUmrechnenA();
-    EXPECT_EQ(Takt.TaktKorrekturA, 1);
-    EXPECT_EQ(Takt.TaktKorrekturB, 1);
+    // Flags left from an earlier image are cleared when compensation is on again.
+    for (void (*umrechnen)() : {WerteUmrechnenN, WerteUmrechnenA}) {
+        Takt.TaktKorrekturA = 1;
+        Takt.TaktKorrekturB = 1;
+        Reg.GA = 0x01;
+        umrechnen();
+        EXPECT_EQ(Takt.TaktKorrekturA, 0);
+        EXPECT_EQ(Takt.TaktKorrekturB, 0);
+    }
 }
 
 TEST_F(Umrechnung, LevelSensorTeachReleaseSminHysteresisAndAnalogueEnd)

@@ -250,6 +250,20 @@ TEST_F(DebugTest, CreatedAnewAndLookedUpCaseBlind)
     EXPECT_FALSE(QDir::current().entryList(QDir::Files).contains(QStringLiteral("kvxdebug.txt")));
 }
 
+// The memo keeps the newest 20,000 lines: a service session left running for days must
+// not grow the window's memory without end.
+TEST_F(DebugTest, MemoKeepsTheNewestLines)
+{
+    fensterZeigen();
+    constexpr int Zeilen = 20000;
+    for (int i = 0; i < Zeilen + 5; ++i)
+        DebugMemoZeile(QStringLiteral("Zeile %1").arg(i));
+    const QStringList memo = memoLines();
+    ASSERT_EQ(memo.size(), Zeilen);
+    EXPECT_EQ(memo.front(), QStringLiteral("Zeile 5"));
+    EXPECT_EQ(memo.back(), QStringLiteral("Zeile 20004"));
+}
+
 // A shown window that is destroyed without being hidden (its owner went first) still
 // ends the debug mode, so no routine goes on writing lines for a window that is gone.
 TEST_F(DebugTest, WindowDestroyedWhileShownEndsDebugMode)

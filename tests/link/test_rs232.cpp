@@ -15,15 +15,19 @@
 #include "Zbdebug.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -112,6 +116,7 @@ protected:
         qunsetenv("KVX_COM1");
         qunsetenv("KVX_COM2");
         qunsetenv("KVX_COM3");
+        qunsetenv("KVX_COM4");
     }
 
     SimSensor sim;
@@ -262,17 +267,30 @@ TEST_F(Rs232Test, OpensNineSixHundredEightNoParityTwoStop)
 
 TEST_F(Rs232Test, OpenMessages)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString datei = dir.filePath(QStringLiteral("keine-leitung"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     struct Row {
         const char* name;
         std::int16_t nr;
         std::function<void()> arrange;
         const char* text;
     };
+    // Errors the platform has no word of its own for (no terminal behind the path) are
+    // "not ready" too, not a silent failure.
     const Row rows[] = {
         {"already open", 1, [] { ASSERT_GE(platform::openComm(QStringLiteral("COM1"), 400, 400), 0); },
          "OPEN Error : COM1 already open !"},
         {"not ready", 2, [] { qputenv("KVX_COM2", "/nonexistent/kvx-line"); },
          "OPEN Error : COM2 not ready !"},
+        {"a plain file", 2, [&] { qputenv("KVX_COM2", QFile::encodeName(datei)); },
+         "OPEN Error : COM2 not ready !"},
+        {"a folder", 4, [&] { qputenv("KVX_COM4", QFile::encodeName(dir.path())); },
+         "OPEN Error : COM4 not ready !"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -325,6 +343,34 @@ TEST_F(Rs232Test, OpenMessageIsLocked)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(QString::fromUtf8(text), QStringLiteral("OPEN Error : COM3 is locked ! "));
     QFile::remove(path);
+}
+
+// A second opening while a port is open (the automatic search going on to COM2, a new
+// connection) lets go of the earlier port first, so that its device is free again.
+TEST_F(Rs232Test, OpeningAgainClosesTheEarlierPort)
+{
+    SimSensor zweiter;
+    ASSERT_TRUE(zweiter.start());
+    qputenv("KVX_COM2", zweiter.devicePath().toLocal8Bit());
+
+    ASSERT_EQ(ComOeffnen(1), 0);
+    EXPECT_EQ(ComOeffnen(1), 0); // not "already open": the earlier handle is gone
+    EXPECT_TRUE(boxes.empty());
+    std::uint8_t b = 0x41, d1 = 0, d2 = 0, st = 9;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, 0);
+
+    ASSERT_EQ(ComOeffnen(2), 0);
+    EXPECT_TRUE(boxes.empty());
+    const int frei = platform::openComm(QStringLiteral("COM1"), 400, 400);
+    EXPECT_GE(frei, 0) << "COM1 still held";
+    platform::closeComm(frei);
+    b = 0x41;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(zweiter.received().size(), 1u);
+    EXPECT_EQ(sim.received().size(), 1u);
+    qunsetenv("KVX_COM2");
 }
 
 TEST_F(Rs232Test, OnlyComOneToFourAreOpened)
@@ -387,6 +433,59 @@ TEST_F(Rs232Test, FrameAfterExitRequestEndsAlsoInDemoMode)
     Zustand.ProgrammEnde = 1;
     BefehlSenden(0x85, 1, 2);
     EXPECT_EQ(exitCodes, std::vector<int>{0});
+    EXPECT_EQ(Com.ComId, -1);
+}
+
+// The status record counted a whole answer, but the read finds less: a handler that ran
+// during the pause (the port closed by an exit path) left the count behind. That is a
+// time-out, not an answer of zeros with a status of its own.
+TEST_F(Rs232Test, ShortReadIsATimeOut)
+{
+    ASSERT_EQ(ComOeffnen(1), 0);
+    QTimer::singleShot(0, [] {
+        platform::closeComm(Com.ComId);
+        Com.EmpfangWartend = 4;
+    });
+    std::uint8_t b = 0x41, d1 = 0xAA, d2 = 0x55, st = 0xEE;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, StatusTimeout);
+    EXPECT_EQ(b, 0x41);
+    EXPECT_EQ(d1, 0xAA);
+    EXPECT_EQ(d2, 0x55);
+    EXPECT_EQ(Com.LetzterEmpfangsRahmen, (Telegramm{0x41, 4, 0, 0}));
+}
+
+// The line disappears under the open port (the adapter pulled; here the far end of the
+// pseudo-terminal closed). The frames sent to it are dropped rather than retried, the
+// transaction times out as before, and while the user reads the polling error's box the
+// process sleeps. The CPU bound is a fault check: a retried frame costs a whole core.
+TEST_F(Rs232Test, LineGoneLeavesTheProcessIdle)
+{
+    ASSERT_EQ(ComOeffnen(1), 0);
+    sim.stop();
+    Com.TimeoutZaehler = 30;
+    std::uint8_t b = 0x41, d1 = 0, d2 = 0, st = 0;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, StatusTimeout);
+    BefehlSenden(0x42, 0, 0);
+
+    double cpuMs = -1;
+    platform::setMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
+        QEventLoop box; // the box open for a second
+        QTimer::singleShot(1000, &box, &QEventLoop::quit);
+        box.exec();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+        cpuMs = (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6;
+        return platform::MsgAnswer::Ok;
+    });
+    Meldung(QStringLiteral("Kommunikationsfehler PC-KELVARO"), 1, 4);
+    EXPECT_GE(cpuMs, 0);
+    EXPECT_LT(cpuMs, 250);
+
+    // The handle of the dead line still closes.
+    ComSchliessen();
     EXPECT_EQ(Com.ComId, -1);
 }
 

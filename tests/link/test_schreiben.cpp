@@ -564,7 +564,8 @@ TEST_F(SchreibenLive, ReadBackComparisonNumbers)
 }
 
 // A read-back transaction that fails ends the check with its command byte: the request
-// after a time-out, the answer's command otherwise.
+// after a time-out, the answer's command otherwise. A garbled answer with the command
+// byte 0 would read as "no difference": the request is reported then.
 TEST_F(SchreibenLive, FailedReadBackGivesTheCommandByte)
 {
     struct Zeile {
@@ -574,6 +575,8 @@ TEST_F(SchreibenLive, FailedReadBackGivesTheCommandByte)
     } zeilen[] = {
         {"Zeitueberschreitung", FaultRule{5, Fault::Silence}, 0x65},
         {"Fehlerantwort", FaultRule{5, Fault::ErrorAnswer, 0x81}, 0xC0},
+        {"Befehlsbyte0", FaultRule{5, Fault::Garbled, 0x80, -1, 3, {0x00, 0x12, 0x34, 0x26}}, 0x65},
+        {"Befehlsbyte0PruefsummeFalsch", FaultRule{5, Fault::Garbled, 0x80, -1, 3, {0x00, 0x12, 0x34, 0x00}}, 0x65},
     };
     Com.TimeoutZaehler = 30;
     for (const Zeile& z : zeilen) {

@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -278,9 +279,9 @@ TEST(SerialPortAccess, PermissionDeniedIsLocked)
 namespace {
 
 // The line hangs up under an open port (a USB adapter pulled, the simulator stopped): the
-// event loop sleeps again instead of waking for the dead line at every turn (a sleep never
-// ends early unless something wakes it), the port reports nothing waiting, reads give
-// nothing, and it still closes cleanly.
+// port is given up. The event loop sleeps again instead of waking for the dead line at
+// every turn (a sleep never ends early unless something wakes it), every call on the
+// handle reports the line gone, nothing waits in either queue, and it still closes cleanly.
 TEST_F(SerialPortTest, LineGoneWhileOpen)
 {
     const int h = openCom1();
@@ -296,17 +297,50 @@ TEST_F(SerialPortTest, LineGoneWhileOpen)
     schlafen(); // the hang-up is noticed here
     EXPECT_GE(schlafen(), 90);
     char buf[4];
-    EXPECT_EQ(readComm(h, buf, 4), 0); // a read arms the notifier again ...
-    EXPECT_GE(schlafen(), 80);         // ... and it goes off again at once
+    EXPECT_EQ(readComm(h, buf, 4), IE_NOPEN);
+    EXPECT_GE(schlafen(), 90);
     CommStatus st{7, 7};
-    EXPECT_EQ(getCommError(h, &st), 0);
+    EXPECT_EQ(getCommError(h, &st), IE_NOPEN);
     EXPECT_EQ(st.inQueue, 0);
-    EXPECT_EQ(readComm(h, buf, 4), 0);
+    EXPECT_EQ(st.outQueue, 0);
     const char req[4] = {0x41, 0, 0, 0x41};
-    EXPECT_GE(writeComm(h, req, 4), 0); // nothing reaches a dead line, but nothing fails
-    flushComm(h, CommReceiveQueue);
+    EXPECT_EQ(writeComm(h, req, 4), IE_NOPEN);
+    EXPECT_EQ(flushComm(h, CommReceiveQueue), IE_NOPEN);
+    CommSettings s;
+    EXPECT_EQ(setCommState(h, s), IE_NOPEN);
     EXPECT_EQ(closeComm(h), 0);
     EXPECT_EQ(closeComm(h), IE_BADID);
+}
+
+// CPU time of the process over a second of the event loop, in ms.
+double cpuMsOverASecond()
+{
+    timespec c0{}, c1{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000)
+        waitForEvents(100);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+    return (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6;
+}
+
+// A frame written to a line that has just gone (before the hang-up was noticed) is not
+// kept for another try: a dead line refuses every try, and trying again at every turn of
+// the event loop keeps a core busy while the port stays open. The bound is a fault check
+// with room for a loaded machine; the fault costs the whole second.
+TEST_F(SerialPortTest, FrameToADeadLineIsDropped)
+{
+    const int h = openCom1();
+    ASSERT_GE(h, 0);
+    sim.stop();
+    const char req[4] = {0x41, 0, 0, 0x41};
+    EXPECT_LT(writeComm(h, req, 4), 0);
+    CommStatus st{7, 7};
+    getCommError(h, &st);
+    EXPECT_EQ(st.outQueue, 0);
+    EXPECT_LT(cpuMsOverASecond(), 250);
+    EXPECT_EQ(closeComm(h), 0);
 }
 
 } // namespace
