@@ -107,7 +107,7 @@ TAlertForm::TAlertForm(QWidget* parent)
                           | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AlertForm"));
-    setWindowTitle(QStringLiteral("Kommunikation"));
+    setWindowTitle(tr("Kommunikation"));
     setFont(QFont(QStringLiteral("Arial")));
 
     AlertFeld = new QLabel(this);
@@ -131,7 +131,7 @@ void TAlertForm::FormShow()
     move(Bildschirm.x() + Links, Bildschirm.y() + Oben);
     const auto Mitte = static_cast<int>(Round(static_cast<Real>(height()) / 2));
     AlertFeld->setGeometry(0, Mitte - 10, width(), 20);
-    setWindowTitle(QStringLiteral("Kommunikation"));
+    setWindowTitle(tr("Kommunikation"));
 }
 
 void TAlertForm::showEvent(QShowEvent* e)

@@ -35,7 +35,7 @@ TAnzeigeForm::TAnzeigeForm(QWidget* parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AnzeigeForm"));
-    setWindowTitle(tr("Entfernung"));
+    // The form carries no caption of its own: the digits are the whole message.
     setFixedSize(436, 104);
     // The display may stay open beside the main window; ending the program is the main
     // window's affair alone.

@@ -22,9 +22,9 @@ namespace {
 
 QPointer<TAboutBox> g_aboutBox;
 
-// The maker's credit line under the version.
-const char* const Herstellerzeile =
-    QT_TRANSLATE_NOOP("kvx::TAboutBox", "Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren");
+// The maker's credit line under the version. Like every text of the form that no
+// routine writes (caption, product name, OK), it is German in every edition.
+const char* const Herstellerzeile = "Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren";
 
 QLabel* Beschriftung(QWidget* Eltern, const char* Name, int Links, int Oben, int Breite, int Hoehe)
 {
@@ -54,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(tr("Infos"));
+    setWindowTitle(QStringLiteral("Infos"));
     setFixedSize(296, 320);
     setModal(false);
     // Left open, it must not keep the program alive after the main window has gone.
@@ -64,7 +64,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
 
-    Button1 = new QPushButton(tr("OK"), this);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 288, 280, 26);
     Button1->setDefault(true);
@@ -84,14 +84,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     QPalette pal = ProductName->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 128, 128));
     ProductName->setPalette(pal);
-    ProductName->setText(tr("Kelvaro für Windows"));
+    ProductName->setText(QStringLiteral("Kelvaro für Windows"));
 
     Version = Beschriftung(Panel1, "Version", 10, 34, 260, 16);
 
     Comments = Beschriftung(Panel1, "Comments", 10, 70, 255, 28);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Comments->setText(tr(Herstellerzeile));
+    Comments->setText(QString::fromUtf8(Herstellerzeile));
 
     Shape1 = Balken(Panel1, "Shape1", 4, 102);
 

@@ -3,6 +3,7 @@
 // build) and the editions' catalogue tests.
 #include "kvxTexte.h"
 
+#include "LineBreaks.h"
 #include "RadioGroup.h"
 
 #include <QAbstractButton>
@@ -377,15 +378,21 @@ void Schreiben(QObject* ziel, const TexteSetzenZeile& zeile, const QString& text
             leiste->setTabText(zeile.Index, text);
         break;
     case TextArt::Hint:
-        if (auto* action = qobject_cast<QAction*>(ziel))
-            action->setToolTip(text);
-        else if (auto* widget = qobject_cast<QWidget*>(ziel))
-            widget->setToolTip(text);
+        HinweisSetzen(ziel, text);
         break;
     }
 }
 
 } // namespace
+
+void HinweisSetzen(QObject* Ziel, const QString& Text)
+{
+    const QString gezeigt = platform::shownLineBreaks(Text);
+    if (auto* action = qobject_cast<QAction*>(Ziel))
+        action->setToolTip(gezeigt);
+    else if (auto* widget = qobject_cast<QWidget*>(Ziel))
+        widget->setToolTip(gezeigt);
+}
 
 std::span<const TexteSetzenZeile> TexteSetzenTabelle()
 {

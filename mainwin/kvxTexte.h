@@ -47,6 +47,10 @@ QString TexteSetzenText(const TexteSetzenZeile& Zeile);
 // them from here so that they stay in the edition's language.
 QString TexteSetzenText(const char* Steuerelement, TextArt Art = TextArt::Caption, int Index = 0);
 
+// Sets the hint (tool tip) of a control, a widget or a menu item. Hints break their
+// lines at "\r" as every text of the program does; the tool tip shows those breaks.
+void HinweisSetzen(QObject* Ziel, const QString& Text);
+
 // Writes every row into the control of `form` (or of its descendants, menu items
 // included) whose objectName is the row's control name. A control the form lacks is
 // skipped.

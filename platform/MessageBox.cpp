@@ -1,6 +1,8 @@
 // Message boxes on QMessageBox.
 #include "MessageBox.h"
 
+#include "LineBreaks.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -34,10 +36,7 @@ MsgAnswer showMessageBox(const MessageBoxRequest& request)
 
     QMessageBox box;
     box.setWindowTitle(request.caption);
-    // The program's texts break lines with "\r", which a Qt label does not.
-    QString shown = request.text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setText(shown);
+    box.setText(shownLineBreaks(request.text));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     switch (request.icon) {

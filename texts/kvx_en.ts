@@ -40,6 +40,32 @@
     </message>
 </context>
 <context>
+    <name>ComOeffnen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="66"/>
+        <source>OPEN Error : %1 already open !</source>
+        <translation>OPEN Error : %1 already open !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="69"/>
+        <source>OPEN Error : %1 not ready !</source>
+        <translation>OPEN Error : %1 not ready !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="72"/>
+        <source>OPEN Error : %1 is locked ! </source>
+        <translation>OPEN Error : %1 is locked ! </translation>
+    </message>
+</context>
+<context>
+    <name>DebugDateiOeffnen</name>
+    <message>
+        <location filename="../link/Zbdebug.cpp" line="105"/>
+        <source>Open Error Debug File%1 : kvxdebug.txt</source>
+        <translation>Open Error Debug File%1 : kvxdebug.txt</translation>
+    </message>
+</context>
+<context>
     <name>DispError</name>
     <message>
         <location filename="../link/kvxLesen.cpp" line="125"/>
@@ -65,6 +91,16 @@
         <location filename="../link/kvxLesen.cpp" line="129"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Synchronizing sensor and interface</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="328"/>
+        <source>Send: </source>
+        <translation>Sent: </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="330"/>
+        <source>Empf: </source>
+        <translation>Recv: </translation>
     </message>
 </context>
 <context>
@@ -111,6 +147,11 @@
         <source>Close Error Write %1 : KVX.INI</source>
         <translation>Close Error Write %1 : KVX.INI</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="230"/>
+        <source>Die Einstellungsdatei %1 konnte beim Programmstart nicht gelesen werden.<byte value="xd"/>Sie wird nicht überschrieben, die Einstellungen werden nicht gespeichert.</source>
+        <translation>The settings file %1 could not be read when the program started.<byte value="xd"/>It will not be overwritten; the settings will not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>LeseDUXOSensorTyp</name>
@@ -123,6 +164,43 @@
         <location filename="../link/kvxLesen.cpp" line="567"/>
         <source>On-Line ??</source>
         <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>NotHalt</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="266"/>
+        <source>Register Error ! Command:%1-%2</source>
+        <translation>Register Error ! Command:%1-%2</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="270"/>
+        <source>Emergency Stop</source>
+        <translation>Emergency Stop</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefen</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="231"/>
+        <source>Kontrolle</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchreiben</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="451"/>
+        <source>Wert wird programmiert !</source>
+        <translation>Value is being programmed !</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSenden</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="536"/>
+        <source>Prüfsummefehler&lt;%1&gt;</source>
+        <translation>Checksum error&lt;%1&gt;</translation>
     </message>
 </context>
 <context>
@@ -142,6 +220,11 @@
         <source>Read Error %1 : RESALT.TMP</source>
         <translation>Read Error %1 : RESALT.TMP</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="314"/>
+        <source>RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESALT.TMP holds the reset data of another sensor (family %1, range %2).<byte value="xd"/>The initial state is not restored.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDatenLesenNeu</name>
@@ -159,6 +242,11 @@
         <location filename="../link/kvxDatei.cpp" line="309"/>
         <source>Read Error %1 : RESNEU.TMP</source>
         <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="332"/>
+        <source>RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESNEU.TMP holds the reset data of another sensor (family %1, range %2).<byte value="xd"/>The initial state is not restored.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +293,19 @@
         <location filename="../link/kvxDatei.cpp" line="305"/>
         <source>Close Error Write %1 : RESNEU.TMP</source>
         <translation>Close Error Write %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>TEF4Programmieren</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="561"/>
+        <source>Kontrolle</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="569"/>
+        <source>Fehler:TE/F4<byte value="xd"/>Wert wurde nicht programmiert!</source>
+        <translation>Error:TE/F4<byte value="xd"/>Value was not programmed!</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2085,19 @@
     </message>
 </context>
 <context>
+    <name>WertVonDUXOHolen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="178"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="179"/>
+        <source>Fehler 5 Gesendet:</source>
+        <translation>Error 5 Sent:</translation>
+    </message>
+</context>
+<context>
     <name>WerteUmrechnenN</name>
     <message>
         <location filename="../link/kvxAnzeige.cpp" line="113"/>
@@ -1999,27 +2113,165 @@
     </message>
 </context>
 <context>
+    <name>Wertdialog</name>
+    <message>
+        <source>Eingestellt ist : </source>
+        <translation>Current setting : </translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Wert </source>
+        <translation>Enter a value </translation>
+    </message>
+    <message>
+        <source>zwischen </source>
+        <translation>between </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> ein.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Wrong input! Only numbers are allowed !</translation>
+    </message>
+    <message>
+        <source>Bereichsüberschreitung !</source>
+        <translation>Out of range !</translation>
+    </message>
+    <message>
+        <source>Einstellung nur über Poti möglich.<byte value="xd"/>Funktionsmaske automatisch ändern ?</source>
+        <translation>Setting only possible by potentiometer.<byte value="xd"/>Change the function mask automatically ?</translation>
+    </message>
+    <message>
+        <source>Mittelwert Reduziert</source>
+        <translation>Mean value reduced</translation>
+    </message>
+    <message>
+        <source>PWM-Frequenz</source>
+        <translation>PWM frequency</translation>
+    </message>
+    <message>
+        <source>min%</source>
+        <translation>min%</translation>
+    </message>
+    <message>
+        <source>max%</source>
+        <translation>max%</translation>
+    </message>
+    <message>
+        <source>minPWM</source>
+        <translation>minPWM</translation>
+    </message>
+    <message>
+        <source>maxPWM</source>
+        <translation>maxPWM</translation>
+    </message>
+    <message>
+        <source>Anfang PWM Wert</source>
+        <translation>Start of PWM value</translation>
+    </message>
+    <message>
+        <source>Ende PWM Wert</source>
+        <translation>End of PWM value</translation>
+    </message>
+    <message>
+        <source>Anfang Schaltbereich</source>
+        <translation>Start of switching range</translation>
+    </message>
+    <message>
+        <source>Vollmeldung Smax</source>
+        <translation>Full signal Smax</translation>
+    </message>
+    <message>
+        <source>Ende Schaltbereich</source>
+        <translation>End of switching range</translation>
+    </message>
+    <message>
+        <source>Leermeldung Smin</source>
+        <translation>Empty signal Smin</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smax</source>
+        <translation>Hysteresis for Smax</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smin</source>
+        <translation>Hysteresis for Smin</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Blind zone</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich</source>
+        <translation>Detection range</translation>
+    </message>
+    <message>
+        <source>Anfang Analogwert</source>
+        <translation>Start of analog value</translation>
+    </message>
+    <message>
+        <source>Ende Analogwert</source>
+        <translation>End of analog value</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Mean value</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Damping</translation>
+    </message>
+</context>
+<context>
+    <name>BereichReduziertEingeben</name>
+    <message>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Reduz. Bereich:</source>
+        <translation>Resolution exceeded !<byte value="xd"/>New reduced range:</translation>
+    </message>
+</context>
+<context>
+    <name>DaempfungEingeben</name>
+    <message>
+        <source>Veränderung der Empfindlichkeit<byte value="xd"/>Geringere Reichweite möglich.</source>
+        <translation>Change of sensitivity<byte value="xd"/>Shorter range possible.</translation>
+    </message>
+</context>
+<context>
+    <name>FuellstandUmschalten</name>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>einschalten ?</source>
+        <translation>Do you want to switch<byte value="xd"/>the level mode on ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>ausschalten ?</source>
+        <translation>Do you want to switch<byte value="xd"/>the level mode off ?</translation>
+    </message>
+    <message>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Level Control</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Hysteresis</translation>
+    </message>
+</context>
+<context>
     <name>kvx::TAboutBox</name>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
-        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
-        <translation>Harnwick Sensortechnik: configuration program for DUXO ultrasonic sensors</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
-        <source>Infos</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
-        <source>Kelvaro für Windows</source>
-        <translation>Kelvaro for Windows</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
         <source>Version </source>
@@ -2057,25 +2309,15 @@
     </message>
 </context>
 <context>
-    <name>kvx::TAnzeigeForm</name>
+    <name>kvx::TAlertForm</name>
     <message>
-        <location filename="../mainwin/Zbanz.cpp" line="38"/>
-        <source>Entfernung</source>
-        <translation>Distance</translation>
+        <location filename="../link/Zbalert.cpp" line="110"/>
+        <source>Kommunikation</source>
+        <translation>Communication</translation>
     </message>
 </context>
 <context>
     <name>kvx::TInputDialog</name>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="41"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="68"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbinput.cpp" line="76"/>
         <location filename="../mainwin/Zbinput.cpp" line="93"/>
@@ -2271,6 +2513,12 @@
         <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
         <source>Kommunikation</source>
         <translation>Communication</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="210"/>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
+        <source>ARH : </source>
+        <translation>ARH : </translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,32 @@
     </message>
 </context>
 <context>
+    <name>ComOeffnen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="66"/>
+        <source>OPEN Error : %1 already open !</source>
+        <translation>Error OPEN : %1 ya abierto !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="69"/>
+        <source>OPEN Error : %1 not ready !</source>
+        <translation>Error OPEN : %1 no preparado !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="72"/>
+        <source>OPEN Error : %1 is locked ! </source>
+        <translation>Error OPEN : %1 está bloqueado ! </translation>
+    </message>
+</context>
+<context>
+    <name>DebugDateiOeffnen</name>
+    <message>
+        <location filename="../link/Zbdebug.cpp" line="105"/>
+        <source>Open Error Debug File%1 : kvxdebug.txt</source>
+        <translation>Error al abrir el fichero de depuración%1 : kvxdebug.txt</translation>
+    </message>
+</context>
+<context>
     <name>DispError</name>
     <message>
         <location filename="../link/kvxLesen.cpp" line="125"/>
@@ -65,6 +91,16 @@
         <location filename="../link/kvxLesen.cpp" line="129"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Sincronizando DUXO con interfase</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="328"/>
+        <source>Send: </source>
+        <translation>Enviado: </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="330"/>
+        <source>Empf: </source>
+        <translation>Recibido: </translation>
     </message>
 </context>
 <context>
@@ -111,6 +147,11 @@
         <source>Close Error Write %1 : KVX.INI</source>
         <translation>Close Error Write %1 : KVX.INI</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="230"/>
+        <source>Die Einstellungsdatei %1 konnte beim Programmstart nicht gelesen werden.<byte value="xd"/>Sie wird nicht überschrieben, die Einstellungen werden nicht gespeichert.</source>
+        <translation>El archivo de configuración %1 no se pudo leer al iniciar el programa.<byte value="xd"/>No se sobrescribirá, la configuración no se guardará.</translation>
+    </message>
 </context>
 <context>
     <name>LeseDUXOSensorTyp</name>
@@ -123,6 +164,43 @@
         <location filename="../link/kvxLesen.cpp" line="567"/>
         <source>On-Line ??</source>
         <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>NotHalt</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="266"/>
+        <source>Register Error ! Command:%1-%2</source>
+        <translation>Error de registro ! Comando:%1-%2</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="270"/>
+        <source>Emergency Stop</source>
+        <translation>Parada de emergencia</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefen</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="231"/>
+        <source>Kontrolle</source>
+        <translation>Control</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchreiben</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="451"/>
+        <source>Wert wird programmiert !</source>
+        <translation>Programando el valor !</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSenden</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="536"/>
+        <source>Prüfsummefehler&lt;%1&gt;</source>
+        <translation>Error Checksum&lt;%1&gt;</translation>
     </message>
 </context>
 <context>
@@ -142,6 +220,11 @@
         <source>Read Error %1 : RESALT.TMP</source>
         <translation>Read Error %1 : RESALT.TMP</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="314"/>
+        <source>RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESALT.TMP contiene los datos de reinicio de otro DUXO (familia %1, rango %2).<byte value="xd"/>El estado inicial no se restablece.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDatenLesenNeu</name>
@@ -159,6 +242,11 @@
         <location filename="../link/kvxDatei.cpp" line="309"/>
         <source>Read Error %1 : RESNEU.TMP</source>
         <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="332"/>
+        <source>RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESNEU.TMP contiene los datos de reinicio de otro DUXO (familia %1, rango %2).<byte value="xd"/>El estado inicial no se restablece.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +293,19 @@
         <location filename="../link/kvxDatei.cpp" line="305"/>
         <source>Close Error Write %1 : RESNEU.TMP</source>
         <translation>Close Error Write %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>TEF4Programmieren</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="561"/>
+        <source>Kontrolle</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="569"/>
+        <source>Fehler:TE/F4<byte value="xd"/>Wert wurde nicht programmiert!</source>
+        <translation>Error:TE/F4<byte value="xd"/>El valor no fue programado!</translation>
     </message>
 </context>
 <context>
@@ -891,13 +992,13 @@
         <location filename="../mainwin/kvxTexte.cpp" line="145"/>
         <source>Anfang Schaltbereich</source>
         <comment>SAlabel</comment>
-        <translation>Inicio del rango de conmutación</translation>
+        <translation>Inicio de conmutación</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="146"/>
         <source>Ende Schaltbereich</source>
         <comment>SElabel</comment>
-        <translation>Fin del rango de conmutación</translation>
+        <translation>Fin de conmutación</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="147"/>
@@ -1984,6 +2085,19 @@
     </message>
 </context>
 <context>
+    <name>WertVonDUXOHolen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="178"/>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="179"/>
+        <source>Fehler 5 Gesendet:</source>
+        <translation>Error 5 Enviado:</translation>
+    </message>
+</context>
+<context>
     <name>WerteUmrechnenN</name>
     <message>
         <location filename="../link/kvxAnzeige.cpp" line="113"/>
@@ -1999,27 +2113,165 @@
     </message>
 </context>
 <context>
+    <name>Wertdialog</name>
+    <message>
+        <source>Eingestellt ist : </source>
+        <translation>Ajustado : </translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Wert </source>
+        <translation>Introduzca un valor </translation>
+    </message>
+    <message>
+        <source>zwischen </source>
+        <translation>entre </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> ein.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>¡Entrada incorrecta! ¡Sólo se permiten números !</translation>
+    </message>
+    <message>
+        <source>Bereichsüberschreitung !</source>
+        <translation>¡Fuera de rango !</translation>
+    </message>
+    <message>
+        <source>Einstellung nur über Poti möglich.<byte value="xd"/>Funktionsmaske automatisch ändern ?</source>
+        <translation>Ajuste sólo posible mediante potenciómetro.<byte value="xd"/>¿Cambiar la máscara de funciones automáticamente ?</translation>
+    </message>
+    <message>
+        <source>Mittelwert Reduziert</source>
+        <translation>Valor medio reducido</translation>
+    </message>
+    <message>
+        <source>PWM-Frequenz</source>
+        <translation>Frecuencia PWM</translation>
+    </message>
+    <message>
+        <source>min%</source>
+        <translation>mín%</translation>
+    </message>
+    <message>
+        <source>max%</source>
+        <translation>máx%</translation>
+    </message>
+    <message>
+        <source>minPWM</source>
+        <translation>mínPWM</translation>
+    </message>
+    <message>
+        <source>maxPWM</source>
+        <translation>máxPWM</translation>
+    </message>
+    <message>
+        <source>Anfang PWM Wert</source>
+        <translation>Inicio del valor PWM</translation>
+    </message>
+    <message>
+        <source>Ende PWM Wert</source>
+        <translation>Fin del valor PWM</translation>
+    </message>
+    <message>
+        <source>Anfang Schaltbereich</source>
+        <translation>Inicio del rango de conmutación</translation>
+    </message>
+    <message>
+        <source>Vollmeldung Smax</source>
+        <translation>Señal lleno Smax</translation>
+    </message>
+    <message>
+        <source>Ende Schaltbereich</source>
+        <translation>Fin del rango de conmutación</translation>
+    </message>
+    <message>
+        <source>Leermeldung Smin</source>
+        <translation>Señal vacío Smin</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Histéresis</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smax</source>
+        <translation>Histéresis para Smax</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smin</source>
+        <translation>Histéresis para Smin</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Zona ciega</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich</source>
+        <translation>Rango de detección</translation>
+    </message>
+    <message>
+        <source>Anfang Analogwert</source>
+        <translation>Inicio del valor analógico</translation>
+    </message>
+    <message>
+        <source>Ende Analogwert</source>
+        <translation>Fin del valor analógico</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Valor medio</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Amortiguación</translation>
+    </message>
+</context>
+<context>
+    <name>BereichReduziertEingeben</name>
+    <message>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Reduz. Bereich:</source>
+        <translation>Resolución excedida !<byte value="xd"/>Nuevo rango reducido:</translation>
+    </message>
+</context>
+<context>
+    <name>DaempfungEingeben</name>
+    <message>
+        <source>Veränderung der Empfindlichkeit<byte value="xd"/>Geringere Reichweite möglich.</source>
+        <translation>Cambio de la sensibilidad<byte value="xd"/>Posible alcance menor.</translation>
+    </message>
+</context>
+<context>
+    <name>FuellstandUmschalten</name>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>einschalten ?</source>
+        <translation>¿Desea activar<byte value="xd"/>el modo de nivel ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>ausschalten ?</source>
+        <translation>¿Desea desactivar<byte value="xd"/>el modo de nivel ?</translation>
+    </message>
+    <message>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Software de nivel</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Histéresis</translation>
+    </message>
+</context>
+<context>
     <name>kvx::TAboutBox</name>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
-        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
-        <translation>Harnwick: programa de parametrización para DUXO ultrasónicos</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
-        <source>Infos</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
-        <source>Kelvaro für Windows</source>
-        <translation>Kelvaro para Windows</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
         <source>Version </source>
@@ -2057,25 +2309,15 @@
     </message>
 </context>
 <context>
-    <name>kvx::TAnzeigeForm</name>
+    <name>kvx::TAlertForm</name>
     <message>
-        <location filename="../mainwin/Zbanz.cpp" line="38"/>
-        <source>Entfernung</source>
-        <translation>Distancia</translation>
+        <location filename="../link/Zbalert.cpp" line="110"/>
+        <source>Kommunikation</source>
+        <translation>Comunicación</translation>
     </message>
 </context>
 <context>
     <name>kvx::TInputDialog</name>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="41"/>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="68"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbinput.cpp" line="76"/>
         <location filename="../mainwin/Zbinput.cpp" line="93"/>
@@ -2260,7 +2502,7 @@
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
         <source>Mittelwert Reduziert Bereich: </source>
-        <translation>Rango del valor medio reducido: </translation>
+        <translation>Rango reducido: </translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
@@ -2271,6 +2513,12 @@
         <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
         <source>Kommunikation</source>
         <translation>Comunicación</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="210"/>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
+        <source>ARH : </source>
+        <translation>ARH : </translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,32 @@
     </message>
 </context>
 <context>
+    <name>ComOeffnen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="66"/>
+        <source>OPEN Error : %1 already open !</source>
+        <translation>Erreur OPEN : %1 déjà ouvert !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="69"/>
+        <source>OPEN Error : %1 not ready !</source>
+        <translation>Erreur OPEN : %1 pas prêt !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="72"/>
+        <source>OPEN Error : %1 is locked ! </source>
+        <translation>Erreur OPEN : %1 est verrouillé ! </translation>
+    </message>
+</context>
+<context>
+    <name>DebugDateiOeffnen</name>
+    <message>
+        <location filename="../link/Zbdebug.cpp" line="105"/>
+        <source>Open Error Debug File%1 : kvxdebug.txt</source>
+        <translation>Erreur d´ouverture du fichier de débogage%1 : kvxdebug.txt</translation>
+    </message>
+</context>
+<context>
     <name>DispError</name>
     <message>
         <location filename="../link/kvxLesen.cpp" line="125"/>
@@ -65,6 +91,16 @@
         <location filename="../link/kvxLesen.cpp" line="129"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Synchroniser le DUXO et l´interface</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="328"/>
+        <source>Send: </source>
+        <translation>Envoyé: </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="330"/>
+        <source>Empf: </source>
+        <translation>Reçu: </translation>
     </message>
 </context>
 <context>
@@ -111,6 +147,11 @@
         <source>Close Error Write %1 : KVX.INI</source>
         <translation>Close Error Write %1 : KVX.INI</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="230"/>
+        <source>Die Einstellungsdatei %1 konnte beim Programmstart nicht gelesen werden.<byte value="xd"/>Sie wird nicht überschrieben, die Einstellungen werden nicht gespeichert.</source>
+        <translation>Le fichier de configuration %1 n´a pas pu être lu au démarrage du programme.<byte value="xd"/>Il ne sera pas écrasé, les paramètres ne seront pas enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>LeseDUXOSensorTyp</name>
@@ -123,6 +164,43 @@
         <location filename="../link/kvxLesen.cpp" line="567"/>
         <source>On-Line ??</source>
         <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>NotHalt</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="266"/>
+        <source>Register Error ! Command:%1-%2</source>
+        <translation>Erreur de registre ! Commande:%1-%2</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="270"/>
+        <source>Emergency Stop</source>
+        <translation>Arrêt d´urgence</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefen</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="231"/>
+        <source>Kontrolle</source>
+        <translation>Contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchreiben</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="451"/>
+        <source>Wert wird programmiert !</source>
+        <translation>Programmation de la valeur !</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSenden</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="536"/>
+        <source>Prüfsummefehler&lt;%1&gt;</source>
+        <translation>Erreur de total de contrôle&lt;%1&gt;</translation>
     </message>
 </context>
 <context>
@@ -142,6 +220,11 @@
         <source>Read Error %1 : RESALT.TMP</source>
         <translation>Read Error %1 : RESALT.TMP</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="314"/>
+        <source>RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESALT.TMP contient les données de réinitialisation d´un autre DUXO (famille %1, plage %2).<byte value="xd"/>L´état initial n´est pas restauré.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDatenLesenNeu</name>
@@ -159,6 +242,11 @@
         <location filename="../link/kvxDatei.cpp" line="309"/>
         <source>Read Error %1 : RESNEU.TMP</source>
         <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="332"/>
+        <source>RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESNEU.TMP contient les données de réinitialisation d´un autre DUXO (famille %1, plage %2).<byte value="xd"/>L´état initial n´est pas restauré.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +293,19 @@
         <location filename="../link/kvxDatei.cpp" line="305"/>
         <source>Close Error Write %1 : RESNEU.TMP</source>
         <translation>Close Error Write %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>TEF4Programmieren</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="561"/>
+        <source>Kontrolle</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="569"/>
+        <source>Fehler:TE/F4<byte value="xd"/>Wert wurde nicht programmiert!</source>
+        <translation>Erreur:TE/F4<byte value="xd"/>La valeur n´a pas été programmée!</translation>
     </message>
 </context>
 <context>
@@ -891,13 +992,13 @@
         <location filename="../mainwin/kvxTexte.cpp" line="145"/>
         <source>Anfang Schaltbereich</source>
         <comment>SAlabel</comment>
-        <translation>Début de la plage de commutation</translation>
+        <translation>Début de commutation</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="146"/>
         <source>Ende Schaltbereich</source>
         <comment>SElabel</comment>
-        <translation>Fin de la plage de commutation</translation>
+        <translation>Fin de commutation</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="147"/>
@@ -1263,7 +1364,7 @@
         <location filename="../mainwin/kvxTexte.cpp" line="207"/>
         <source> Lernfreigabe </source>
         <comment>TeachGroupe</comment>
-        <translation> Validation de l´apprentissage </translation>
+        <translation> Apprentissage </translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="208"/>
@@ -1984,6 +2085,19 @@
     </message>
 </context>
 <context>
+    <name>WertVonDUXOHolen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="178"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="179"/>
+        <source>Fehler 5 Gesendet:</source>
+        <translation>Erreur 5 Envoyé:</translation>
+    </message>
+</context>
+<context>
     <name>WerteUmrechnenN</name>
     <message>
         <location filename="../link/kvxAnzeige.cpp" line="113"/>
@@ -1999,27 +2113,165 @@
     </message>
 </context>
 <context>
+    <name>Wertdialog</name>
+    <message>
+        <source>Eingestellt ist : </source>
+        <translation>Valeur réglée : </translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Wert </source>
+        <translation>Entrez une valeur </translation>
+    </message>
+    <message>
+        <source>zwischen </source>
+        <translation>entre </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source> ein.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Saisie incorrecte ! Seuls les chiffres sont autorisés !</translation>
+    </message>
+    <message>
+        <source>Bereichsüberschreitung !</source>
+        <translation>Dépassement de plage !</translation>
+    </message>
+    <message>
+        <source>Einstellung nur über Poti möglich.<byte value="xd"/>Funktionsmaske automatisch ändern ?</source>
+        <translation>Réglage possible uniquement par potentiomètre.<byte value="xd"/>Modifier le masque de fonctions automatiquement ?</translation>
+    </message>
+    <message>
+        <source>Mittelwert Reduziert</source>
+        <translation>Valeur moyenne réduite</translation>
+    </message>
+    <message>
+        <source>PWM-Frequenz</source>
+        <translation>Fréquence MLI</translation>
+    </message>
+    <message>
+        <source>min%</source>
+        <translation>min %</translation>
+    </message>
+    <message>
+        <source>max%</source>
+        <translation>max %</translation>
+    </message>
+    <message>
+        <source>minPWM</source>
+        <translation>minMLI</translation>
+    </message>
+    <message>
+        <source>maxPWM</source>
+        <translation>maxMLI</translation>
+    </message>
+    <message>
+        <source>Anfang PWM Wert</source>
+        <translation>Début de la valeur MLI</translation>
+    </message>
+    <message>
+        <source>Ende PWM Wert</source>
+        <translation>Fin de la valeur MLI</translation>
+    </message>
+    <message>
+        <source>Anfang Schaltbereich</source>
+        <translation>Début de la plage de commutation</translation>
+    </message>
+    <message>
+        <source>Vollmeldung Smax</source>
+        <translation>Signal plein Smax</translation>
+    </message>
+    <message>
+        <source>Ende Schaltbereich</source>
+        <translation>Fin de la plage de commutation</translation>
+    </message>
+    <message>
+        <source>Leermeldung Smin</source>
+        <translation>Signal vide Smin</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smax</source>
+        <translation>Hystérésis pour Smax</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smin</source>
+        <translation>Hystérésis pour Smin</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Zone aveugle</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich</source>
+        <translation>Plage de détection</translation>
+    </message>
+    <message>
+        <source>Anfang Analogwert</source>
+        <translation>Début de la valeur analogique</translation>
+    </message>
+    <message>
+        <source>Ende Analogwert</source>
+        <translation>Fin de la valeur analogique</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Valeur moyenne</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Amortissement</translation>
+    </message>
+</context>
+<context>
+    <name>BereichReduziertEingeben</name>
+    <message>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Reduz. Bereich:</source>
+        <translation>Résolution dépassée !<byte value="xd"/>Nouvelle plage réduite:</translation>
+    </message>
+</context>
+<context>
+    <name>DaempfungEingeben</name>
+    <message>
+        <source>Veränderung der Empfindlichkeit<byte value="xd"/>Geringere Reichweite möglich.</source>
+        <translation>Modification de la sensibilité<byte value="xd"/>Portée réduite possible.</translation>
+    </message>
+</context>
+<context>
+    <name>FuellstandUmschalten</name>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>einschalten ?</source>
+        <translation>Voulez-vous activer<byte value="xd"/>le mode niveau ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>ausschalten ?</source>
+        <translation>Voulez-vous désactiver<byte value="xd"/>le mode niveau ?</translation>
+    </message>
+    <message>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Logiciel de niveau</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Hystérésis</translation>
+    </message>
+</context>
+<context>
     <name>kvx::TAboutBox</name>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
-        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
-        <translation>Harnwick: programme de paramétrage des capteurs à ultrasons DUXO</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
-        <source>Infos</source>
-        <translation>Infos</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
-        <source>Kelvaro für Windows</source>
-        <translation>Kelvaro pour Windows</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
         <source>Version </source>
@@ -2057,25 +2309,15 @@
     </message>
 </context>
 <context>
-    <name>kvx::TAnzeigeForm</name>
+    <name>kvx::TAlertForm</name>
     <message>
-        <location filename="../mainwin/Zbanz.cpp" line="38"/>
-        <source>Entfernung</source>
-        <translation>Distance</translation>
+        <location filename="../link/Zbalert.cpp" line="110"/>
+        <source>Kommunikation</source>
+        <translation>Communication</translation>
     </message>
 </context>
 <context>
     <name>kvx::TInputDialog</name>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="41"/>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="68"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbinput.cpp" line="76"/>
         <location filename="../mainwin/Zbinput.cpp" line="93"/>
@@ -2260,7 +2502,7 @@
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
         <source>Mittelwert Reduziert Bereich: </source>
-        <translation>Plage de valeur moyenne réduite: </translation>
+        <translation>Plage réduite: </translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
@@ -2271,6 +2513,12 @@
         <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
         <source>Kommunikation</source>
         <translation>Communication</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="210"/>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
+        <source>ARH : </source>
+        <translation>ARH : </translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,32 @@
     </message>
 </context>
 <context>
+    <name>ComOeffnen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="66"/>
+        <source>OPEN Error : %1 already open !</source>
+        <translation>Errore OPEN : %1 già aperta !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="69"/>
+        <source>OPEN Error : %1 not ready !</source>
+        <translation>Errore OPEN : %1 non pronta !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="72"/>
+        <source>OPEN Error : %1 is locked ! </source>
+        <translation>Errore OPEN : %1 è bloccata ! </translation>
+    </message>
+</context>
+<context>
+    <name>DebugDateiOeffnen</name>
+    <message>
+        <location filename="../link/Zbdebug.cpp" line="105"/>
+        <source>Open Error Debug File%1 : kvxdebug.txt</source>
+        <translation>Errore di apertura del file di debug%1 : kvxdebug.txt</translation>
+    </message>
+</context>
+<context>
     <name>DispError</name>
     <message>
         <location filename="../link/kvxLesen.cpp" line="125"/>
@@ -65,6 +91,16 @@
         <location filename="../link/kvxLesen.cpp" line="129"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Sincronizzazione DUXO e Interfaccia </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="328"/>
+        <source>Send: </source>
+        <translation>Inviato: </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="330"/>
+        <source>Empf: </source>
+        <translation>Ricevuto: </translation>
     </message>
 </context>
 <context>
@@ -111,6 +147,11 @@
         <source>Close Error Write %1 : KVX.INI</source>
         <translation>Close Error Write %1 : KVX.INI</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="230"/>
+        <source>Die Einstellungsdatei %1 konnte beim Programmstart nicht gelesen werden.<byte value="xd"/>Sie wird nicht überschrieben, die Einstellungen werden nicht gespeichert.</source>
+        <translation>Il file delle impostazioni %1 non è stato letto all´avvio del programma.<byte value="xd"/>Non verrà sovrascritto, le impostazioni non verranno salvate.</translation>
+    </message>
 </context>
 <context>
     <name>LeseDUXOSensorTyp</name>
@@ -123,6 +164,43 @@
         <location filename="../link/kvxLesen.cpp" line="567"/>
         <source>On-Line ??</source>
         <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>NotHalt</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="266"/>
+        <source>Register Error ! Command:%1-%2</source>
+        <translation>Errore di registro ! Comando:%1-%2</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="270"/>
+        <source>Emergency Stop</source>
+        <translation>Arresto di emergenza</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefen</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="231"/>
+        <source>Kontrolle</source>
+        <translation>Controllo</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchreiben</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="451"/>
+        <source>Wert wird programmiert !</source>
+        <translation>Programmazione del valore !</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSenden</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="536"/>
+        <source>Prüfsummefehler&lt;%1&gt;</source>
+        <translation>Somma di controllo&lt;%1&gt;</translation>
     </message>
 </context>
 <context>
@@ -142,6 +220,11 @@
         <source>Read Error %1 : RESALT.TMP</source>
         <translation>Read Error %1 : RESALT.TMP</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="314"/>
+        <source>RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESALT.TMP contiene i dati di reset di un altro DUXO (famiglia %1, campo %2).<byte value="xd"/>Lo stato iniziale non viene ripristinato.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDatenLesenNeu</name>
@@ -159,6 +242,11 @@
         <location filename="../link/kvxDatei.cpp" line="309"/>
         <source>Read Error %1 : RESNEU.TMP</source>
         <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="332"/>
+        <source>RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESNEU.TMP contiene i dati di reset di un altro DUXO (famiglia %1, campo %2).<byte value="xd"/>Lo stato iniziale non viene ripristinato.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +293,19 @@
         <location filename="../link/kvxDatei.cpp" line="305"/>
         <source>Close Error Write %1 : RESNEU.TMP</source>
         <translation>Close Error Write %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>TEF4Programmieren</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="561"/>
+        <source>Kontrolle</source>
+        <translation>Controllo</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="569"/>
+        <source>Fehler:TE/F4<byte value="xd"/>Wert wurde nicht programmiert!</source>
+        <translation>Errore:TE/F4<byte value="xd"/>Il valore non è stato programmato!</translation>
     </message>
 </context>
 <context>
@@ -891,13 +992,13 @@
         <location filename="../mainwin/kvxTexte.cpp" line="145"/>
         <source>Anfang Schaltbereich</source>
         <comment>SAlabel</comment>
-        <translation>Inizio campo di commutazione</translation>
+        <translation>Inizio commutazione</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="146"/>
         <source>Ende Schaltbereich</source>
         <comment>SElabel</comment>
-        <translation>Fine campo di commutazione</translation>
+        <translation>Fine commutazione</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="147"/>
@@ -993,7 +1094,7 @@
         <location filename="../mainwin/kvxTexte.cpp" line="162"/>
         <source>Erfassungsbereich</source>
         <comment>EBlabel</comment>
-        <translation>Campo di rilevamento</translation>
+        <translation>Campo rilevamento</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="163"/>
@@ -1047,7 +1148,7 @@
         <location filename="../mainwin/kvxTexte.cpp" line="171"/>
         <source>  Temperaturkompensation  </source>
         <comment>TEMPgroup</comment>
-        <translation>  Compensazione della temperatura  </translation>
+        <translation>  Compensazione termica  </translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="172"/>
@@ -1984,6 +2085,19 @@
     </message>
 </context>
 <context>
+    <name>WertVonDUXOHolen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="178"/>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="179"/>
+        <source>Fehler 5 Gesendet:</source>
+        <translation>Errore 5 Inviato:</translation>
+    </message>
+</context>
+<context>
     <name>WerteUmrechnenN</name>
     <message>
         <location filename="../link/kvxAnzeige.cpp" line="113"/>
@@ -1999,27 +2113,165 @@
     </message>
 </context>
 <context>
+    <name>Wertdialog</name>
+    <message>
+        <source>Eingestellt ist : </source>
+        <translation>Impostato : </translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Wert </source>
+        <translation>Inserire un valore </translation>
+    </message>
+    <message>
+        <source>zwischen </source>
+        <translation>tra </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> ein.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Immissione errata! Sono ammessi solo numeri !</translation>
+    </message>
+    <message>
+        <source>Bereichsüberschreitung !</source>
+        <translation>Fuori campo !</translation>
+    </message>
+    <message>
+        <source>Einstellung nur über Poti möglich.<byte value="xd"/>Funktionsmaske automatisch ändern ?</source>
+        <translation>Impostazione possibile solo tramite potenziometro.<byte value="xd"/>Modificare automaticamente la maschera delle funzioni ?</translation>
+    </message>
+    <message>
+        <source>Mittelwert Reduziert</source>
+        <translation>Mean value reduced</translation>
+    </message>
+    <message>
+        <source>PWM-Frequenz</source>
+        <translation>Frequenza PWM</translation>
+    </message>
+    <message>
+        <source>min%</source>
+        <translation>min%</translation>
+    </message>
+    <message>
+        <source>max%</source>
+        <translation>max%</translation>
+    </message>
+    <message>
+        <source>minPWM</source>
+        <translation>minPWM</translation>
+    </message>
+    <message>
+        <source>maxPWM</source>
+        <translation>maxPWM</translation>
+    </message>
+    <message>
+        <source>Anfang PWM Wert</source>
+        <translation>Start of PWM value</translation>
+    </message>
+    <message>
+        <source>Ende PWM Wert</source>
+        <translation>End of PWM value</translation>
+    </message>
+    <message>
+        <source>Anfang Schaltbereich</source>
+        <translation>Inizio campo di commutazione</translation>
+    </message>
+    <message>
+        <source>Vollmeldung Smax</source>
+        <translation>Full signal Smax</translation>
+    </message>
+    <message>
+        <source>Ende Schaltbereich</source>
+        <translation>Fine campo di commutazione</translation>
+    </message>
+    <message>
+        <source>Leermeldung Smin</source>
+        <translation>Empty signal Smin</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Isteresi</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smax</source>
+        <translation>Hysteresis for Smax</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smin</source>
+        <translation>Hysteresis for Smin</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Zona cieca</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich</source>
+        <translation>Campo di rilevamento</translation>
+    </message>
+    <message>
+        <source>Anfang Analogwert</source>
+        <translation>Inizio valore analogico</translation>
+    </message>
+    <message>
+        <source>Ende Analogwert</source>
+        <translation>Fine valore analogico</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Valore medio</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Smorzamento</translation>
+    </message>
+</context>
+<context>
+    <name>BereichReduziertEingeben</name>
+    <message>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Reduz. Bereich:</source>
+        <translation>Risoluzione superata !<byte value="xd"/>Nuovo campo ridotto:</translation>
+    </message>
+</context>
+<context>
+    <name>DaempfungEingeben</name>
+    <message>
+        <source>Veränderung der Empfindlichkeit<byte value="xd"/>Geringere Reichweite möglich.</source>
+        <translation>Modifica della sensibilità<byte value="xd"/>Possibile portata inferiore.</translation>
+    </message>
+</context>
+<context>
+    <name>FuellstandUmschalten</name>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>einschalten ?</source>
+        <translation>Vuole attivare<byte value="xd"/>la modalità livello ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>ausschalten ?</source>
+        <translation>Vuole disattivare<byte value="xd"/>la modalità livello ?</translation>
+    </message>
+    <message>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Level Control</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Isteresi</translation>
+    </message>
+</context>
+<context>
     <name>kvx::TAboutBox</name>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
-        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
-        <translation>Harnwick: programma di impostazione per DUXO a ultrasuoni</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
-        <source>Infos</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
-        <source>Kelvaro für Windows</source>
-        <translation>Kelvaro per Windows</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
         <source>Version </source>
@@ -2057,25 +2309,15 @@
     </message>
 </context>
 <context>
-    <name>kvx::TAnzeigeForm</name>
+    <name>kvx::TAlertForm</name>
     <message>
-        <location filename="../mainwin/Zbanz.cpp" line="38"/>
-        <source>Entfernung</source>
-        <translation>Distanza</translation>
+        <location filename="../link/Zbalert.cpp" line="110"/>
+        <source>Kommunikation</source>
+        <translation>Comunicazione</translation>
     </message>
 </context>
 <context>
     <name>kvx::TInputDialog</name>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="41"/>
-        <source>Dialog</source>
-        <translation>Dialogo</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="68"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbinput.cpp" line="76"/>
         <location filename="../mainwin/Zbinput.cpp" line="93"/>
@@ -2271,6 +2513,12 @@
         <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
         <source>Kommunikation</source>
         <translation>Comunicazione</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="210"/>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
+        <source>ARH : </source>
+        <translation>ARH : </translation>
     </message>
 </context>
 </TS>

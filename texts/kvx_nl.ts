@@ -40,6 +40,32 @@
     </message>
 </context>
 <context>
+    <name>ComOeffnen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="66"/>
+        <source>OPEN Error : %1 already open !</source>
+        <translation>OPEN fout : %1 al geopend !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="69"/>
+        <source>OPEN Error : %1 not ready !</source>
+        <translation>OPEN fout : %1 niet gereed !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="72"/>
+        <source>OPEN Error : %1 is locked ! </source>
+        <translation>OPEN fout : %1 is vergrendeld ! </translation>
+    </message>
+</context>
+<context>
+    <name>DebugDateiOeffnen</name>
+    <message>
+        <location filename="../link/Zbdebug.cpp" line="105"/>
+        <source>Open Error Debug File%1 : kvxdebug.txt</source>
+        <translation>Fout bij openen debugbestand%1 : kvxdebug.txt</translation>
+    </message>
+</context>
+<context>
     <name>DispError</name>
     <message>
         <location filename="../link/kvxLesen.cpp" line="125"/>
@@ -65,6 +91,16 @@
         <location filename="../link/kvxLesen.cpp" line="129"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>DUXO en Interface synchroniseren</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="328"/>
+        <source>Send: </source>
+        <translation>Verzonden: </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="330"/>
+        <source>Empf: </source>
+        <translation>Ontvangen: </translation>
     </message>
 </context>
 <context>
@@ -111,6 +147,11 @@
         <source>Close Error Write %1 : KVX.INI</source>
         <translation>Close Error Write %1 : KVX.INI</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="230"/>
+        <source>Die Einstellungsdatei %1 konnte beim Programmstart nicht gelesen werden.<byte value="xd"/>Sie wird nicht überschrieben, die Einstellungen werden nicht gespeichert.</source>
+        <translation>Het instellingenbestand %1 kon bij het starten van het programma niet worden gelezen.<byte value="xd"/>Het wordt niet overschreven, de instellingen worden niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>LeseDUXOSensorTyp</name>
@@ -123,6 +164,43 @@
         <location filename="../link/kvxLesen.cpp" line="567"/>
         <source>On-Line ??</source>
         <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>NotHalt</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="266"/>
+        <source>Register Error ! Command:%1-%2</source>
+        <translation>Registerfout ! Commando:%1-%2</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="270"/>
+        <source>Emergency Stop</source>
+        <translation>Noodstop</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefen</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="231"/>
+        <source>Kontrolle</source>
+        <translation>Controle</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchreiben</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="451"/>
+        <source>Wert wird programmiert !</source>
+        <translation>Waarde wordt geprogrammeerd !</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSenden</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="536"/>
+        <source>Prüfsummefehler&lt;%1&gt;</source>
+        <translation>Checksumfout&lt;%1&gt;</translation>
     </message>
 </context>
 <context>
@@ -142,6 +220,11 @@
         <source>Read Error %1 : RESALT.TMP</source>
         <translation>Read Error %1 : RESALT.TMP</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="314"/>
+        <source>RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESALT.TMP bevat de resetgegevens van een andere DUXO (familie %1, bereik %2).<byte value="xd"/>De beginstand wordt niet hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDatenLesenNeu</name>
@@ -159,6 +242,11 @@
         <location filename="../link/kvxDatei.cpp" line="309"/>
         <source>Read Error %1 : RESNEU.TMP</source>
         <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="332"/>
+        <source>RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESNEU.TMP bevat de resetgegevens van een andere DUXO (familie %1, bereik %2).<byte value="xd"/>De beginstand wordt niet hersteld.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +293,19 @@
         <location filename="../link/kvxDatei.cpp" line="305"/>
         <source>Close Error Write %1 : RESNEU.TMP</source>
         <translation>Close Error Write %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>TEF4Programmieren</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="561"/>
+        <source>Kontrolle</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="569"/>
+        <source>Fehler:TE/F4<byte value="xd"/>Wert wurde nicht programmiert!</source>
+        <translation>Fout:TE/F4<byte value="xd"/>Waarde werd niet geprogrammeerd!</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1100,7 @@
         <location filename="../mainwin/kvxTexte.cpp" line="163"/>
         <source>Mittelwert</source>
         <comment>MWlabel</comment>
-        <translation>Gemiddelde waarde</translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="164"/>
@@ -1984,6 +2085,19 @@
     </message>
 </context>
 <context>
+    <name>WertVonDUXOHolen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="178"/>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="179"/>
+        <source>Fehler 5 Gesendet:</source>
+        <translation>Fout 5 Verzonden:</translation>
+    </message>
+</context>
+<context>
     <name>WerteUmrechnenN</name>
     <message>
         <location filename="../link/kvxAnzeige.cpp" line="113"/>
@@ -1999,27 +2113,165 @@
     </message>
 </context>
 <context>
+    <name>Wertdialog</name>
+    <message>
+        <source>Eingestellt ist : </source>
+        <translation>Ingesteld is : </translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Wert </source>
+        <translation>Geef een waarde </translation>
+    </message>
+    <message>
+        <source>zwischen </source>
+        <translation>tussen </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> en </translation>
+    </message>
+    <message>
+        <source> ein.</source>
+        <translation> in.</translation>
+    </message>
+    <message>
+        <source>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Foute invoer! Alleen getallen zijn toegestaan !</translation>
+    </message>
+    <message>
+        <source>Bereichsüberschreitung !</source>
+        <translation>Bereik overschreden !</translation>
+    </message>
+    <message>
+        <source>Einstellung nur über Poti möglich.<byte value="xd"/>Funktionsmaske automatisch ändern ?</source>
+        <translation>Instelling alleen via potentiometer mogelijk.<byte value="xd"/>Functiemasker automatisch wijzigen ?</translation>
+    </message>
+    <message>
+        <source>Mittelwert Reduziert</source>
+        <translation>Gemiddelde gereduceerd</translation>
+    </message>
+    <message>
+        <source>PWM-Frequenz</source>
+        <translation>PWM-frequentie</translation>
+    </message>
+    <message>
+        <source>min%</source>
+        <translation>min%</translation>
+    </message>
+    <message>
+        <source>max%</source>
+        <translation>max%</translation>
+    </message>
+    <message>
+        <source>minPWM</source>
+        <translation>minPWM</translation>
+    </message>
+    <message>
+        <source>maxPWM</source>
+        <translation>maxPWM</translation>
+    </message>
+    <message>
+        <source>Anfang PWM Wert</source>
+        <translation>Begin PWM-waarde</translation>
+    </message>
+    <message>
+        <source>Ende PWM Wert</source>
+        <translation>Einde PWM-waarde</translation>
+    </message>
+    <message>
+        <source>Anfang Schaltbereich</source>
+        <translation>Begin schakelbereik</translation>
+    </message>
+    <message>
+        <source>Vollmeldung Smax</source>
+        <translation>Volmelding Smax</translation>
+    </message>
+    <message>
+        <source>Ende Schaltbereich</source>
+        <translation>Einde schakelbereik</translation>
+    </message>
+    <message>
+        <source>Leermeldung Smin</source>
+        <translation>Leegmelding Smin</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smax</source>
+        <translation>Hysterese voor Smax</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smin</source>
+        <translation>Hysterese voor Smin</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Dode zone</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich</source>
+        <translation>Detectiebereik</translation>
+    </message>
+    <message>
+        <source>Anfang Analogwert</source>
+        <translation>Begin analoge waarde</translation>
+    </message>
+    <message>
+        <source>Ende Analogwert</source>
+        <translation>Einde analoge waarde</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Bereik</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Gemiddelde waarde</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Demping</translation>
+    </message>
+</context>
+<context>
+    <name>BereichReduziertEingeben</name>
+    <message>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Reduz. Bereich:</source>
+        <translation>Resolutie overschreden !<byte value="xd"/>Nieuw gereduceerd bereik:</translation>
+    </message>
+</context>
+<context>
+    <name>DaempfungEingeben</name>
+    <message>
+        <source>Veränderung der Empfindlichkeit<byte value="xd"/>Geringere Reichweite möglich.</source>
+        <translation>Verandering van de gevoeligheid<byte value="xd"/>Kleiner bereik mogelijk.</translation>
+    </message>
+</context>
+<context>
+    <name>FuellstandUmschalten</name>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>einschalten ?</source>
+        <translation>Wilt u de niveaumodus<byte value="xd"/>inschakelen ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>ausschalten ?</source>
+        <translation>Wilt u de niveaumodus<byte value="xd"/>uitschakelen ?</translation>
+    </message>
+    <message>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Level Control</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Hysterese</translation>
+    </message>
+</context>
+<context>
     <name>kvx::TAboutBox</name>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
-        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
-        <translation>Harnwick: instelprogramma voor ultrasone DUXO&apos;s</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
-        <source>Infos</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
-        <source>Kelvaro für Windows</source>
-        <translation>Kelvaro voor Windows</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
         <source>Version </source>
@@ -2057,25 +2309,15 @@
     </message>
 </context>
 <context>
-    <name>kvx::TAnzeigeForm</name>
+    <name>kvx::TAlertForm</name>
     <message>
-        <location filename="../mainwin/Zbanz.cpp" line="38"/>
-        <source>Entfernung</source>
-        <translation>Afstand</translation>
+        <location filename="../link/Zbalert.cpp" line="110"/>
+        <source>Kommunikation</source>
+        <translation>Communicatie</translation>
     </message>
 </context>
 <context>
     <name>kvx::TInputDialog</name>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="41"/>
-        <source>Dialog</source>
-        <translation>Dialoog</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="68"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbinput.cpp" line="76"/>
         <location filename="../mainwin/Zbinput.cpp" line="93"/>
@@ -2260,7 +2502,7 @@
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
         <source>Mittelwert Reduziert Bereich: </source>
-        <translation>Gemiddelde gereduceerd bereik: </translation>
+        <translation>Gereduceerd bereik: </translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="1152"/>
@@ -2271,6 +2513,12 @@
         <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
         <source>Kommunikation</source>
         <translation>Communicatie</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="210"/>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
+        <source>ARH : </source>
+        <translation>ARH : </translation>
     </message>
 </context>
 </TS>

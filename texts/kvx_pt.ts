@@ -40,6 +40,32 @@
     </message>
 </context>
 <context>
+    <name>ComOeffnen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="66"/>
+        <source>OPEN Error : %1 already open !</source>
+        <translation>Erro OPEN : %1 já aberta !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="69"/>
+        <source>OPEN Error : %1 not ready !</source>
+        <translation>Erro OPEN : %1 não está pronta !</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="72"/>
+        <source>OPEN Error : %1 is locked ! </source>
+        <translation>Erro OPEN : %1 está bloqueada ! </translation>
+    </message>
+</context>
+<context>
+    <name>DebugDateiOeffnen</name>
+    <message>
+        <location filename="../link/Zbdebug.cpp" line="105"/>
+        <source>Open Error Debug File%1 : kvxdebug.txt</source>
+        <translation>Erro ao abrir o arquivo de depuração%1 : kvxdebug.txt</translation>
+    </message>
+</context>
+<context>
     <name>DispError</name>
     <message>
         <location filename="../link/kvxLesen.cpp" line="125"/>
@@ -65,6 +91,16 @@
         <location filename="../link/kvxLesen.cpp" line="129"/>
         <source>Sensor und Interface synchronisieren</source>
         <translation>Sincronizando DUXO com interface</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="328"/>
+        <source>Send: </source>
+        <translation>Enviado: </translation>
+    </message>
+    <message>
+        <location filename="../link/kvxLesen.cpp" line="330"/>
+        <source>Empf: </source>
+        <translation>Recebido: </translation>
     </message>
 </context>
 <context>
@@ -111,6 +147,11 @@
         <source>Close Error Write %1 : KVX.INI</source>
         <translation>Close Error Write %1 : KVX.INI</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="230"/>
+        <source>Die Einstellungsdatei %1 konnte beim Programmstart nicht gelesen werden.<byte value="xd"/>Sie wird nicht überschrieben, die Einstellungen werden nicht gespeichert.</source>
+        <translation>O arquivo de configurações %1 não pôde ser lido ao iniciar o programa.<byte value="xd"/>Ele não será sobrescrito, as configurações não serão salvas.</translation>
+    </message>
 </context>
 <context>
     <name>LeseDUXOSensorTyp</name>
@@ -123,6 +164,43 @@
         <location filename="../link/kvxLesen.cpp" line="567"/>
         <source>On-Line ??</source>
         <translation>On-Line ??</translation>
+    </message>
+</context>
+<context>
+    <name>NotHalt</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="266"/>
+        <source>Register Error ! Command:%1-%2</source>
+        <translation>Erro de registro ! Comando:%1-%2</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="270"/>
+        <source>Emergency Stop</source>
+        <translation>Parada de emergência</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefen</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="231"/>
+        <source>Kontrolle</source>
+        <translation>Verificação</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSchreiben</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="451"/>
+        <source>Wert wird programmiert !</source>
+        <translation>Programando o valor !</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterSenden</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="536"/>
+        <source>Prüfsummefehler&lt;%1&gt;</source>
+        <translation>Erro de verificação de caracteres&lt;%1&gt;</translation>
     </message>
 </context>
 <context>
@@ -142,6 +220,11 @@
         <source>Read Error %1 : RESALT.TMP</source>
         <translation>Read Error %1 : RESALT.TMP</translation>
     </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="314"/>
+        <source>RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESALT.TMP contém os dados de reinicialização de outro DUXO (família %1, faixa %2).<byte value="xd"/>O estado inicial não é restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDatenLesenNeu</name>
@@ -159,6 +242,11 @@
         <location filename="../link/kvxDatei.cpp" line="309"/>
         <source>Read Error %1 : RESNEU.TMP</source>
         <translation>Read Error %1 : RESNEU.TMP</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxDatei.cpp" line="332"/>
+        <source>RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2).<byte value="xd"/>Der Anfangszustand wird nicht wiederhergestellt.</source>
+        <translation>RESNEU.TMP contém os dados de reinicialização de outro DUXO (família %1, faixa %2).<byte value="xd"/>O estado inicial não é restaurado.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +293,19 @@
         <location filename="../link/kvxDatei.cpp" line="305"/>
         <source>Close Error Write %1 : RESNEU.TMP</source>
         <translation>Close Error Write %1 : RESNEU.TMP</translation>
+    </message>
+</context>
+<context>
+    <name>TEF4Programmieren</name>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="561"/>
+        <source>Kontrolle</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxwrite.cpp" line="569"/>
+        <source>Fehler:TE/F4<byte value="xd"/>Wert wurde nicht programmiert!</source>
+        <translation>Erro:TE/F4<byte value="xd"/>O valor não foi programado!</translation>
     </message>
 </context>
 <context>
@@ -891,13 +992,13 @@
         <location filename="../mainwin/kvxTexte.cpp" line="145"/>
         <source>Anfang Schaltbereich</source>
         <comment>SAlabel</comment>
-        <translation>Início da faixa de comutação</translation>
+        <translation>Início da comutação</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="146"/>
         <source>Ende Schaltbereich</source>
         <comment>SElabel</comment>
-        <translation>Fim da faixa de comutação</translation>
+        <translation>Fim da comutação</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="147"/>
@@ -1984,6 +2085,19 @@
     </message>
 </context>
 <context>
+    <name>WertVonDUXOHolen</name>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="178"/>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <location filename="../link/kvxRS232.cpp" line="179"/>
+        <source>Fehler 5 Gesendet:</source>
+        <translation>Erro 5 Enviado:</translation>
+    </message>
+</context>
+<context>
     <name>WerteUmrechnenN</name>
     <message>
         <location filename="../link/kvxAnzeige.cpp" line="113"/>
@@ -1999,27 +2113,165 @@
     </message>
 </context>
 <context>
+    <name>Wertdialog</name>
+    <message>
+        <source>Eingestellt ist : </source>
+        <translation>Ajustado : </translation>
+    </message>
+    <message>
+        <source>Geben Sie einen Wert </source>
+        <translation>Introduza um valor </translation>
+    </message>
+    <message>
+        <source>zwischen </source>
+        <translation>entre </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> ein.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Entrada errada! Só são permitidos números !</translation>
+    </message>
+    <message>
+        <source>Bereichsüberschreitung !</source>
+        <translation>Fora da faixa !</translation>
+    </message>
+    <message>
+        <source>Einstellung nur über Poti möglich.<byte value="xd"/>Funktionsmaske automatisch ändern ?</source>
+        <translation>Ajuste só possível por potenciómetro.<byte value="xd"/>Alterar a máscara de funções automaticamente ?</translation>
+    </message>
+    <message>
+        <source>Mittelwert Reduziert</source>
+        <translation>Valor médio reduzido</translation>
+    </message>
+    <message>
+        <source>PWM-Frequenz</source>
+        <translation>Frequência PWM</translation>
+    </message>
+    <message>
+        <source>min%</source>
+        <translation>mín%</translation>
+    </message>
+    <message>
+        <source>max%</source>
+        <translation>máx%</translation>
+    </message>
+    <message>
+        <source>minPWM</source>
+        <translation>mínPWM</translation>
+    </message>
+    <message>
+        <source>maxPWM</source>
+        <translation>máxPWM</translation>
+    </message>
+    <message>
+        <source>Anfang PWM Wert</source>
+        <translation>Início do valor PWM</translation>
+    </message>
+    <message>
+        <source>Ende PWM Wert</source>
+        <translation>Fim do valor PWM</translation>
+    </message>
+    <message>
+        <source>Anfang Schaltbereich</source>
+        <translation>Início da faixa de comutação</translation>
+    </message>
+    <message>
+        <source>Vollmeldung Smax</source>
+        <translation>Sinal cheio Smax</translation>
+    </message>
+    <message>
+        <source>Ende Schaltbereich</source>
+        <translation>Fim da faixa de comutação</translation>
+    </message>
+    <message>
+        <source>Leermeldung Smin</source>
+        <translation>Sinal vazio Smin</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Histerese</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smax</source>
+        <translation>Histerese para Smax</translation>
+    </message>
+    <message>
+        <source>Hysterese für Smin</source>
+        <translation>Histerese para Smin</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Zona cega</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich</source>
+        <translation>Faixa de detecção</translation>
+    </message>
+    <message>
+        <source>Anfang Analogwert</source>
+        <translation>Início do valor analógico</translation>
+    </message>
+    <message>
+        <source>Ende Analogwert</source>
+        <translation>Fim do valor analógico</translation>
+    </message>
+    <message>
+        <source>Bereich</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Valor médio</translation>
+    </message>
+    <message>
+        <source>Dämpfung</source>
+        <translation>Amortecimento</translation>
+    </message>
+</context>
+<context>
+    <name>BereichReduziertEingeben</name>
+    <message>
+        <source>Auflösung Überschritten !<byte value="xd"/>Neuer Reduz. Bereich:</source>
+        <translation>Resolução excedida !<byte value="xd"/>Nova faixa reduzida:</translation>
+    </message>
+</context>
+<context>
+    <name>DaempfungEingeben</name>
+    <message>
+        <source>Veränderung der Empfindlichkeit<byte value="xd"/>Geringere Reichweite möglich.</source>
+        <translation>Alteração da sensibilidade<byte value="xd"/>Alcance menor possível.</translation>
+    </message>
+</context>
+<context>
+    <name>FuellstandUmschalten</name>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>einschalten ?</source>
+        <translation>Deseja ligar<byte value="xd"/>o modo de nível ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Füllstandsmodus<byte value="xd"/>ausschalten ?</source>
+        <translation>Deseja desligar<byte value="xd"/>o modo de nível ?</translation>
+    </message>
+    <message>
+        <source>Füllstands Software</source>
+        <comment>HYlabel</comment>
+        <translation>Level Control</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <comment>HYlabel</comment>
+        <translation>Histerese</translation>
+    </message>
+</context>
+<context>
     <name>kvx::TAboutBox</name>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="27"/>
-        <source>Harnwick Sensortechnik: Einstellprogramm für DUXO-Ultraschallsensoren</source>
-        <translation>Harnwick: programa de parametrização para DUXO ultra-sônicos</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="57"/>
-        <source>Infos</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="67"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbfinfo.cpp" line="87"/>
-        <source>Kelvaro für Windows</source>
-        <translation>Kelvaro para Windows</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbfinfo.cpp" line="114"/>
         <source>Version </source>
@@ -2057,25 +2309,15 @@
     </message>
 </context>
 <context>
-    <name>kvx::TAnzeigeForm</name>
+    <name>kvx::TAlertForm</name>
     <message>
-        <location filename="../mainwin/Zbanz.cpp" line="38"/>
-        <source>Entfernung</source>
-        <translation>Distância</translation>
+        <location filename="../link/Zbalert.cpp" line="110"/>
+        <source>Kommunikation</source>
+        <translation>Comunicação</translation>
     </message>
 </context>
 <context>
     <name>kvx::TInputDialog</name>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="41"/>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <location filename="../mainwin/Zbinput.cpp" line="68"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <location filename="../mainwin/Zbinput.cpp" line="76"/>
         <location filename="../mainwin/Zbinput.cpp" line="93"/>
@@ -2271,6 +2513,12 @@
         <location filename="../mainwin/zbhaupt.cpp" line="1459"/>
         <source>Kommunikation</source>
         <translation>Comunicação</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="210"/>
+        <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
+        <source>ARH : </source>
+        <translation>ARH : </translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 // Tests of the edition text table and TexteSetzen, and of the six catalogues that
 // translate it (texts/kvx_*.ts and the .qm files the build makes of them).
+#include "Kataloge.h"
 #include "RadioGroup.h"
 #include "kvxTexte.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,19 +15,16 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTranslator>
 #include <QWidget>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace kvx;
+using namespace kvx::test;
 
 namespace {
-
-const char* const Sprachen[] = {"en", "fr", "it", "nl", "pt", "es"};
 
 QString Art(const TexteSetzenZeile& z)
 {
@@ -153,118 +150,12 @@ public:
     QWidget form;
 };
 
-// One catalogue as the .ts file holds it.
-struct Eintrag {
-    QString Uebersetzung;
-    bool Unfertig = false;
-};
-struct Katalog {
-    QString Sprache;
-    // key: context + '\n' + source + '\n' + comment
-    QMap<QString, Eintrag> Eintraege;
-    QString Fehler;
-};
-
-QString Kennung(const QString& kontext, const QString& source, const QString& comment)
-{
-    return kontext + QLatin1Char('\n') + source + QLatin1Char('\n') + comment;
-}
-
-// The text of an element, with lupdate's <byte value="xd"/> for control characters.
-QString TextLesen(QXmlStreamReader& xml)
-{
-    QString text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
-            text += QChar(xml.attributes().value("value").mid(1).toUShort(nullptr, 16));
-        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
-            break;
-        }
-    }
-    return text;
-}
-
-Katalog KatalogLesen(const QString& sprache)
-{
-    Katalog k;
-    QFile datei(QStringLiteral(KVX_TS_DIR "/kvx_%1.ts").arg(sprache));
-    if (!datei.open(QIODevice::ReadOnly)) {
-        k.Fehler = QStringLiteral("cannot open ") + datei.fileName();
-        return k;
-    }
-    QXmlStreamReader xml(&datei);
-    QString kontext, source, comment;
-    Eintrag eintrag;
-    bool verschwunden = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto n = xml.name();
-            if (n == QLatin1String("TS")) {
-                k.Sprache = xml.attributes().value("language").toString();
-            } else if (n == QLatin1String("name")) {
-                kontext = TextLesen(xml);
-            } else if (n == QLatin1String("message")) {
-                source.clear();
-                comment.clear();
-                eintrag = {};
-                verschwunden = false;
-            } else if (n == QLatin1String("source")) {
-                source = TextLesen(xml);
-            } else if (n == QLatin1String("comment")) {
-                comment = TextLesen(xml);
-            } else if (n == QLatin1String("translation")) {
-                const QString typ = xml.attributes().value("type").toString();
-                verschwunden = typ == "vanished" || typ == "obsolete";
-                eintrag.Unfertig = typ == "unfinished";
-                eintrag.Uebersetzung = TextLesen(xml);
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && !verschwunden) {
-            k.Eintraege.insert(Kennung(kontext, source, comment), eintrag);
-        }
-    }
-    if (xml.hasError())
-        k.Fehler = xml.errorString();
-    return k;
-}
-
-const Katalog& KatalogHolen(int nr)
-{
-    static const std::vector<Katalog> kataloge = [] {
-        std::vector<Katalog> v;
-        for (const char* s : Sprachen)
-            v.push_back(KatalogLesen(QString::fromLatin1(s)));
-        return v;
-    }();
-    return kataloge[static_cast<size_t>(nr)];
-}
-
 QString Uebersetzung(int sprache, const TexteSetzenZeile& z)
 {
     return KatalogHolen(sprache)
         .Eintraege.value(Kennung("TexteSetzen", QString::fromUtf8(z.Text.source), QString::fromUtf8(z.Text.comment)))
         .Uebersetzung;
 }
-
-// Installs the catalogue of one language for the life of the object.
-class Sprache {
-public:
-    explicit Sprache(const char* code)
-    {
-        m_ok = m_translator.load(QStringLiteral(KVX_QM_DIR "/kvx_%1.qm").arg(QLatin1String(code)));
-        if (m_ok)
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Sprache() { QCoreApplication::removeTranslator(&m_translator); }
-    bool ok() const { return m_ok; }
-
-private:
-    QTranslator m_translator;
-    bool m_ok = false;
-};
 
 } // namespace
 
@@ -407,6 +298,32 @@ TEST(TexteSetzenText, FindsARowByControlKindAndIndex)
     EXPECT_EQ(TexteSetzenText("FRQGroup", TextArt::Item, 1), "  fast");
     EXPECT_EQ(TexteSetzenText("FRQGroup", TextArt::Item, 2), QString());
     EXPECT_EQ(TexteSetzenText("com1_ohne"), QString());
+}
+
+TEST(HinweisSetzen, GivesWidgetsAndMenuItemsTheHintWithItsLineBreaks)
+{
+    QWidget form;
+    auto* knopf = new QPushButton(&form);
+    auto* menue = new QMenu(&form);
+    QAction* punkt = menue->addAction(QStringLiteral("x"));
+    struct Fall {
+        const char* name;
+        const char* text;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        {"one line", "Messen Ein", "Messen Ein"},
+        {"a Windows line break", "Zeile 1\rZeile 2", "Zeile 1\nZeile 2"},
+        {"CR LF and a trailing break", "Zeile 1\r\nZeile 2\r", "Zeile 1\nZeile 2\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        HinweisSetzen(knopf, QString::fromLatin1(f.text));
+        HinweisSetzen(punkt, QString::fromLatin1(f.text));
+        EXPECT_EQ(knopf->toolTip(), QString::fromLatin1(f.gezeigt));
+        EXPECT_EQ(punkt->toolTip(), QString::fromLatin1(f.gezeigt));
+    }
+    HinweisSetzen(nullptr, QStringLiteral("nothing to set"));
 }
 
 TEST(Kataloge, AreCompleteForEveryRow)
