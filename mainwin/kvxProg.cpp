@@ -1,10 +1,12 @@
 // The parameter unit: entered values, the millimetre-to-register conversions of the three
-// families with their resolution notices, and the cycle-time register.
+// families with their resolution notices, the cycle-time register, the function mask and
+// the PWM registers.
 #include "kvxProg.h"
 
 #include "Hauptfenster.h"
 #include "Numeric.h"
 #include "Zbalert.h"
+#include "Zbdebug.h"
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
 
@@ -54,6 +56,25 @@ std::uint16_t Bereichsanteil8()
 bool Teilbar12()
 {
     return Reg.EB != 0 && TypDaten.Zeitfaktor != 0;
+}
+
+// Whether the forward step of a quantity could divide, in the register image as it is
+// now. Where it could not, its register kept its value and nothing was rounded: there is
+// no resolution to report.
+bool Umrechenbar(Groesse g)
+{
+    const bool familieS = TypDaten.SensorFamilie == QLatin1String("S");
+    const bool zeitfaktor = familieS || TypDaten.Zeitfaktor != 0;
+    switch (g) {
+    case Groesse::EB:
+        return familieS ? Bereichsanteil8() != 0 : zeitfaktor;
+    case Groesse::BZ:
+        return zeitfaktor;
+    case Groesse::HY:
+        return Reg.EB != 0 && zeitfaktor && (familieS || TypDaten.HystFaktor != 0);
+    default:
+        return Reg.EB != 0 && zeitfaktor;
+    }
 }
 
 } // namespace
@@ -264,15 +285,204 @@ void AufloesungMelden(Groesse g)
                                            "Auflösung Überschritten !\rNeuer Analog End.:");
         break;
     }
-    if (!gilt || wert == eingegeben)
+    if (!gilt || wert == eingegeben || !Umrechenbar(g))
         return;
     // The number follows the text directly, without blank or unit.
     Meldung(text + QString::number(wert), 0, 4);
 }
 
+// --- function mask ---------------------------------------------------------------------------
+
+namespace {
+
+// What the cycle of families A and N needs on top, in time units, by range: A while
+// temperature compensation is off, B while switching points and analogue range are both
+// programmable (and compensation off).
+struct Taktkorrekturen {
+    std::int32_t A = 0;
+    std::int32_t B = 0;
+};
+
+Taktkorrekturen TaktkorrekturenDesBereichs(const QString& r)
+{
+    struct Zeile {
+        const char* Bereich;
+        Taktkorrekturen k;
+    };
+    static const Zeile tabelle[] = {
+        {"400", {0, 2040}}, {"200", {2805, 5100}}, {"120", {10455, 5610}},
+        {"80", {12495, 4845}}, {"60", {0, 0}},
+    };
+    for (const Zeile& z : tabelle)
+        if (r == QLatin1String(z.Bereich))
+            return z.k;
+    return {};
+}
+
+// Puts one correction into Taktzeit or takes it out, so that its flag says `enthalten`.
+// True when it had to.
+bool Korrigieren(std::uint8_t& flag, std::int32_t betrag, bool enthalten)
+{
+    if ((flag != 0) == enthalten)
+        return false;
+    // 32-bit arithmetic, wrapping like the cycle-time word it stands for.
+    const std::int64_t neu = std::int64_t(Anzeige.Taktzeit) + (enthalten ? betrag : -betrag);
+    Anzeige.Taktzeit = static_cast<std::int32_t>(static_cast<std::uint32_t>(neu));
+    flag = enthalten ? 1 : 0;
+    return true;
+}
+
+std::uint16_t Wenn(std::uint8_t flag, std::uint16_t bit)
+{
+    return flag ? bit : 0;
+}
+
+} // namespace
+
+bool T_FunktionsMaskeBilden()
+{
+    ProtokollZeile(QStringLiteral("kvxProg: >> T_FunktionsMaskeBilden"));
+    const Optionsflags& o = Optionen;
+
+    Reg.FM = Wenn(o.FunktionsmaskeBit7, 128) | Wenn(o.Strom4bis20mA, 64)
+             | Wenn(o.SchaltfrequenzSchnell, 32) | Wenn(o.KennlinieFallend, 16)
+             | Wenn(o.AnalogProgrammierbar, 8) | Wenn(o.AusgangGespeichert, 4)
+             | Wenn(o.SchaltpunkteProgrammierbar, 2) | Wenn(o.Schliesser, 1);
+
+    // GA bit 2 is the PWM output on the PWM-capable M18 types, the analogue one elsewhere.
+    const bool pwmTyp = Reg.SK == 56 || Reg.SK == 57;
+    const std::uint8_t ausgang = pwmTyp ? o.PWMAusgangGewaehlt : o.AnalogAusgangGewaehlt;
+    Reg.GA = 128 | ((o.Funktionsmodus & 3) << 3) | Wenn(o.ZweiSchaltausgaenge, 64)
+             | Wenn(o.HystereseErweitert, 32) | Wenn(ausgang, 4) | Wenn(o.Spannungsausgang, 2)
+             | Wenn(o.Temperaturkompensation, 1);
+
+    // Family N runs its cycle without these corrections.
+    if (TypDaten.SensorFamilie == QLatin1String("N"))
+        return false;
+
+    // The range text without its voltage or current prefix. Family S has no prefix and
+    // its texts name no row: its cycle carries no correction.
+    const Taktkorrekturen k = TaktkorrekturenDesBereichs(TypDaten.SensorBereich.mid(1));
+    const bool ohneKompensation = !o.Temperaturkompensation;
+    const bool beideProgrammierbar = o.SchaltpunkteProgrammierbar && o.AnalogProgrammierbar;
+    bool korrigiert = Korrigieren(Takt.TaktKorrekturA, k.A, ohneKompensation);
+    korrigiert |= Korrigieren(Takt.TaktKorrekturB, k.B, ohneKompensation && beideProgrammierbar);
+    return korrigiert;
+}
+
+bool FunktionsmaskeMitTaktzeitBilden()
+{
+    const bool korrigiert = T_FunktionsMaskeBilden();
+    if (korrigiert)
+        TaktzeitBerechnen();
+    return korrigiert;
+}
+
+void AusgangsfrequenzUebernehmen()
+{
+    if (Optionen.AusgangsfrequenzNiedrig)
+        Reg.KA |= 1;
+    else
+        Reg.KA &= 0xFE;
+    FrequenzfaktorSetzen();
+}
+
+// --- PWM registers -----------------------------------------------------------------------------
+
+namespace {
+
+// One tick of the PWM timer in microseconds.
+constexpr Real Tick = 1.25L;
+
+// A count of ticks into its high and low byte. The count is rounded as a whole before it
+// is split: a low byte rounded on its own can come out as 256, which the sensor would
+// receive as 0. False for a count the two bytes cannot hold.
+bool Zerlegen(Real ticks, std::uint16_t& hoch, std::uint16_t& tief)
+{
+    const std::int64_t n = Round(ticks);
+    if (n < 0 || n > 0xFFFF)
+        return false;
+    hoch = static_cast<std::uint16_t>(n >> 8);
+    tief = static_cast<std::uint16_t>(n & 0xFF);
+    return true;
+}
+
+// The period in microseconds of a frequency in Hz.
+Real Periode(std::uint16_t f)
+{
+    return Store40(1 / Real(f) * 1000000);
+}
+
+bool PeriodeBerechnen(std::uint16_t f, PwmRegister& r)
+{
+    PwmRegister neu = r;
+    if (!Zerlegen(Store40((Periode(f) - Tick) / Tick), neu.F1, neu.F2))
+        return false;
+    // A period that short shows a frequency beyond the display's 16 bits.
+    if (PwmFrequenzAusPeriode(Low16(neu.F1 * 256 + neu.F2)) > 0xFFFF)
+        return false;
+    r = neu;
+    return true;
+}
+
+// The sensor lengthens the minimum duty by four ticks.
+bool MinimumBerechnen(std::uint16_t f, std::uint16_t prozent, PwmRegister& r)
+{
+    const Real P = Periode(f);
+    return Zerlegen(Store40((P * prozent / 100) / Tick - 4), r.OA, r.UK);
+}
+
+bool MaximumBerechnen(std::uint16_t f, std::uint16_t prozent, PwmRegister& r)
+{
+    const Real P = Periode(f);
+    return Zerlegen(Store40(((P + 3.75L) - P * prozent / 100) / Tick), r.F3, r.F4);
+}
+
+} // namespace
+
+PwmRegister PwmRegisterHolen()
+{
+    return {Reg.F1, Reg.F2, Reg.OA, Reg.UK, Reg.F3, Reg.F4};
+}
+
+bool PwmRegisterBerechnen(PwmGroesse g, std::uint16_t Wert, PwmRegister& r)
+{
+    PwmRegister neu = PwmRegisterHolen();
+    bool gehalten = false;
+    switch (g) {
+    case PwmGroesse::Frequenz:
+        // Without a frequency there is no period to divide.
+        gehalten = Wert != 0 && PeriodeBerechnen(Wert, neu)
+                   && MinimumBerechnen(Wert, Anzeige.PwmMinProzent, neu)
+                   && MaximumBerechnen(Wert, Anzeige.PwmMaxProzent, neu);
+        break;
+    case PwmGroesse::MinProzent:
+        gehalten = Anzeige.PwmFrequenz != 0 && MinimumBerechnen(Anzeige.PwmFrequenz, Wert, neu);
+        break;
+    case PwmGroesse::MaxProzent:
+        gehalten = Anzeige.PwmFrequenz != 0 && MaximumBerechnen(Anzeige.PwmFrequenz, Wert, neu);
+        break;
+    }
+    if (gehalten)
+        r = neu;
+    return gehalten;
+}
+
+void PwmRegisterSetzen(const PwmRegister& r)
+{
+    Reg.F1 = r.F1;
+    Reg.F2 = r.F2;
+    Reg.OA = r.OA;
+    Reg.UK = r.UK;
+    Reg.F3 = r.F3;
+    Reg.F4 = r.F4;
+    PwmZeitwerteUmrechnen();
+}
+
 void kvxProgZuruecksetzen()
 {
     Eingabe = EingabeWerte{};
+    Grenzen = Eingabegrenzen{};
 }
 
 } // namespace kvx

@@ -257,8 +257,56 @@ TEST_F(Umrechnen, ADivisorOfZeroKeepsTheRegister)
         {"S: detection range with SH 250",
          [] { FamilieS(5100, 50); Reg.SH = 250; Anzeige.BereichEndeMM = 900; },
          EBUmrechnen8, RegEB, EBmm, 5100, 50},
+        {"N: a PWM point with EB 0",
+         [] { FamilieA(1.25L, 0, 100); Reg.SA = 321; Anzeige.PwmSAWert = 1000; },
+         [] { PunktUmrechnen12(Reg.SA, Anzeige.PwmSAWert); }, RegSA,
+         [] { return Anzeige.PwmSAWert; }, 321, 100},
     };
     Pruefen(faelle, std::size(faelle));
+}
+
+// Where no register could be computed, the changed display value is no matter of
+// resolution: the setter's notice stays silent.
+TEST_F(Umrechnen, NoNoticeWhereNothingWasConverted)
+{
+    struct Zeile {
+        const char* name;
+        void (*aufbau)();
+        void (*umrechnen)();
+        Groesse g;
+    };
+    const Zeile zeilen[] = {
+        {"A: position with EB 0", [] { FamilieA(1.0L, 0, 100); Anzeige.SAWert = 1000; },
+         SAUmrechnen12, Groesse::SA},
+        {"A: analogue position with EB 0", [] { FamilieA(1.0L, 0, 100); Anzeige.AEWert = 1000; },
+         AEUmrechnen12, Groesse::AE},
+        {"S: position with EB 0", [] { FamilieS(0, 50); Anzeige.SEWert = 300; },
+         SEUmrechnen8, Groesse::SE},
+        {"A: hysteresis with EB 0", [] { FamilieA(1.0L, 0, 100); Anzeige.HYWert = 10; },
+         HYUmrechnen12, Groesse::HY},
+        {"S: hysteresis with EB 0", [] { FamilieS(0, 50); Anzeige.HYWert = 10; },
+         HYUmrechnen8, Groesse::HY},
+        {"S: detection range with SH 250",
+         [] { FamilieS(5100, 50); Reg.SH = 250; Anzeige.BereichEndeMM = 900; },
+         EBUmrechnen8, Groesse::EB},
+    };
+    for (const Zeile& z : zeilen) {
+        kvxLesenZuruecksetzen();
+        kvxAnzeigeZuruecksetzen();
+        z.aufbau();
+        Eingabe = EingabeWerte{1000, 300, 10, 900, 0, 0, 1000};
+        z.umrechnen();
+        boxen.clear();
+        AufloesungMelden(z.g);
+        EXPECT_TRUE(boxen.empty()) << z.name;
+    }
+    // With a detection range to divide by, the same entry is reported.
+    FamilieS(5100, 50);
+    Anzeige.SEWert = 200;
+    Eingabe.SE = 200;
+    SEUmrechnen8();
+    AufloesungMelden(Groesse::SE);
+    EXPECT_EQ(boxen.size(), 1u);
 }
 
 TEST_F(Umrechnen, TwelveBitPositionsFollowTheOutputs)
@@ -414,7 +462,9 @@ TEST_F(Umrechnen, NoticesFollowTheOutputs)
         {"HY with a switching output", 1, 0, Groesse::HY, true},
         {"AE with analogue output", 0, 1, Groesse::AE, true},
     };
-    // Every display value differs from its entered value.
+    // Every display value differs from its entered value, and every conversion could
+    // divide.
+    Reg.EB = 20000;
     Anzeige.SAWert = 1; Anzeige.SEWert = 2; Anzeige.HYWert = 3; Anzeige.BereichEndeMM = 4;
     Anzeige.BereichAnfangMM = 5; Anzeige.AAWert = 6; Anzeige.AEWert = 7;
     for (const Zeile& z : zeilen) {
