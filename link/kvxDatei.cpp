@@ -10,6 +10,7 @@
 #include "Zbalert.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -180,11 +181,14 @@ bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
 void IniLesen()
 {
     Timer1Aus();
+    const QString pfad = IniPfad();
     QStringList z;
-    if (platform::readAnsiFile(IniPfad(), z) != FileResult::Ok) {
+    if (platform::readAnsiFile(pfad, z) != FileResult::Ok) {
+        Einstellung.DateiUnlesbar = QFileInfo::exists(pfad);
         IniVorgaben();
         return;
     }
+    Einstellung.DateiUnlesbar = false;
 
     // What a short or hand-edited file lacks takes the value of a missing file.
     Benutzer.Firma = TextZeile(z, 1, 60, QStringLiteral("-----"));
@@ -216,6 +220,20 @@ void IniLesen()
 bool IniSchreiben()
 {
     Timer1Aus();
+    const QString pfad = IniPfad();
+    // What the reader could not read still holds the user's address: the defaults must not
+    // replace it. Once the file is gone there is nothing left to lose.
+    if (Einstellung.DateiUnlesbar && QFileInfo::exists(pfad)) {
+        if (!Einstellung.VerweigerungGemeldet) {
+            Einstellung.VerweigerungGemeldet = true;
+            Fehler(QCoreApplication::translate("IniSchreiben",
+                                               "Die Einstellungsdatei %1 konnte beim Programmstart "
+                                               "nicht gelesen werden.\rSie wird nicht überschrieben, "
+                                               "die Einstellungen werden nicht gespeichert.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath())));
+        }
+        return false;
+    }
     const QStringList z{
         Benutzer.Firma,
         Benutzer.Abt,
@@ -231,7 +249,6 @@ bool IniSchreiben()
     };
     // A new file replaces the old one only when complete: a full disk must not cost the
     // user's address and settings.
-    const QString pfad = IniPfad();
     const FileResult r = platform::writeAnsiFileReplacing(pfad, z);
     if (r == FileResult::Ok)
         return true;
@@ -277,6 +294,7 @@ struct ResetDateiArt {
     const char* lesKennung;
     const char* lesOeffnen;
     const char* lesFehler; // a line missing or no number
+    const char* lesFremd;  // the file was written for another sensor
 };
 
 const ResetDateiArt ResetAlt{
@@ -292,6 +310,9 @@ const ResetDateiArt ResetAlt{
     QT_TRANSLATE_NOOP("ResetDatenLesenAlt", "Read RESALT.TMP: falsche Kennung"),
     QT_TRANSLATE_NOOP("ResetDatenLesenAlt", "Open Error Read %1 : RESALT.TMP"),
     QT_TRANSLATE_NOOP("ResetDatenLesenAlt", "Read Error %1 : RESALT.TMP"),
+    QT_TRANSLATE_NOOP("ResetDatenLesenAlt",
+                      "RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2)."
+                      "\rDer Anfangszustand wird nicht wiederhergestellt."),
 };
 
 const ResetDateiArt ResetNeu{
@@ -307,6 +328,9 @@ const ResetDateiArt ResetNeu{
     QT_TRANSLATE_NOOP("ResetDatenLesenNeu", "Read RESNEU.TMP: falsche Kennung"),
     QT_TRANSLATE_NOOP("ResetDatenLesenNeu", "Open Error Read%1 : RESNEU.TMP"),
     QT_TRANSLATE_NOOP("ResetDatenLesenNeu", "Read Error %1 : RESNEU.TMP"),
+    QT_TRANSLATE_NOOP("ResetDatenLesenNeu",
+                      "RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie %1, Bereich %2)."
+                      "\rDer Anfangszustand wird nicht wiederhergestellt."),
 };
 
 // Family "N" has the new layout; every other family (S, A) the old one.
@@ -336,12 +360,19 @@ bool ResetSchreiben(const ResetDateiArt& art)
     const FileResult r = platform::writeAnsiFileReplacing(pfad, z);
     if (r == FileResult::Ok)
         return true;
+    // The file left standing holds the registers of an earlier connection, perhaps of
+    // another sensor: "Anfangszustand" must not find it. What is no file (a folder in the
+    // way) the reader refuses anyway.
+    if (QFileInfo(pfad).isFile())
+        QFile::remove(pfad);
     SchreibfehlerMelden(r, pfad, art.schreiben);
     return false;
 }
 
 // Reads the whole file before anything is stored: a damaged or short file must not leave
-// the register image half restored, since "Anfangszustand" would program it later.
+// the register image half restored, since "Anfangszustand" would program it later. A file
+// is restored only onto the sensor it was written for: one left by a crash or by an
+// earlier connection may come from another sensor of the same layout.
 bool ResetLesen(const ResetDateiArt& art)
 {
     auto melden = [&art](const char* text, int nummer) {
@@ -365,6 +396,12 @@ bool ResetLesen(const ResetDateiArt& art)
         melden(art.lesFehler, platform::dosErrorNumber(FileResult::ReadFailed, pfad, false));
         return false;
     }
+    const QString familie = z.at(1).left(255);
+    const QString bereich = z.at(2).left(255);
+    if (familie != TypDaten.SensorFamilie || bereich != TypDaten.SensorBereich) {
+        Fehler(QCoreApplication::translate(art.lesRoutine, art.lesFremd).arg(familie, bereich));
+        return false;
+    }
     SensorRegister neu = Reg;
     std::uint16_t fr = 0;
     for (size_t i = 0; i < glieder.size(); ++i) {
@@ -376,10 +413,9 @@ bool ResetLesen(const ResetDateiArt& art)
         (glieder[i] ? neu.*glieder[i] : fr) = wert;
     }
 
+    // Family and range are those of the file already.
     neu.FR = Low8(fr);
     Reg = neu;
-    TypDaten.SensorFamilie = z.at(1).left(255);
-    TypDaten.SensorBereich = z.at(2).left(255);
     return true;
 }
 

@@ -34,6 +34,10 @@ struct Einstellungen {
     std::uint16_t HinweisMonat = 0;     // month of the last hint, 0 = none recorded
     std::uint16_t AutostartPort = 0;    // 0 none, 1 COM1, 2 COM2
     std::uint16_t AutostartService = 0; // 1: the port was stored in special mode
+    // kvx.ini was there at start but could not be read (no permission, a folder, a FIFO, a
+    // read error): the writer leaves it alone, and says so at its first refusal.
+    bool DateiUnlesbar = false;
+    bool VerweigerungGemeldet = false;
     // Where the monthly hint sends the user for news and help.
     QString HinweisAdresse = QStringLiteral("http://www.harnwick.de");
 };
@@ -55,24 +59,27 @@ extern DatensatzInfo DsInfo;
 // --- settings file ---------------------------------------------------------------------
 
 // Reads "kvx.ini" from the working directory (any case of the name; the installer writes
-// "KVX.INI"). A missing or unreadable file gives the defaults without a message; lines
-// that are missing or cannot be read give their defaults and leave the others as read.
-// Shows the monthly news hint and starts DsInfo with the user's address.
+// "KVX.INI"; a regular file only). A missing or unreadable file gives the defaults without
+// a message; lines that are missing or cannot be read give their defaults and leave the
+// others as read. Shows the monthly news hint and starts DsInfo with the user's address.
 void IniLesen();
 // Writes the 11-line settings file. The old file is replaced only when the new one is
 // complete; a failure is reported with a message naming the file and the operation, and
-// false is returned.
+// false is returned. A file that IniLesen found but could not read is never replaced
+// (false; the first refusal is reported).
 bool IniSchreiben();
 
 // --- reset files -----------------------------------------------------------------------
 
 // Write the registers of the connected sensor into c:\RESALT.TMP (families "S", "A") or
-// c:\RESNEU.TMP (family "N"). A failure is reported; the result says whether the file was
-// written, so the connection can go on without it.
+// c:\RESNEU.TMP (family "N"). A failure is reported and removes the file of an earlier
+// connection; the result says whether the file was written, so the connection can go on
+// without it.
 bool ResetDatenSchreibenAlt();
 bool ResetDatenSchreibenNeu();
 // Read the reset file back into the register image. True when restored; on any failure the
-// error is shown and the register image and type data are left as they were.
+// error is shown and the register image and type data are left as they were. A file whose
+// family or range (lines 2 and 3) is not the connected sensor's is refused.
 bool ResetDatenLesenAlt();
 bool ResetDatenLesenNeu();
 // Deletes the reset file of the connected sensor's family (program exit, end of polling).

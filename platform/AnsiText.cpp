@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cerrno>
+#include <array>
 #include <vector>
 
 namespace kvx::platform {
@@ -33,12 +36,16 @@ bool convert(const char* to, const char* from, const QByteArray& in, QByteArray&
     return true;
 }
 
-// The upper half of Windows-1252, asked of iconv once: byte 0x80 + i is table()[i].
-const std::vector<char16_t>& upperHalf()
+// The upper half of Windows-1252, asked of iconv once: byte 0x80 + i is table()[i]. The
+// five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+// C1 control of the same number, as the Windows conversion does, so that every byte of a
+// file comes back unchanged when the program writes the file again.
+const std::array<char16_t, 128>& upperHalf()
 {
-    static const std::vector<char16_t> table = [] {
-        std::vector<char16_t> t(128, u'\uFFFD');
+    static const std::array<char16_t, 128> table = [] {
+        std::array<char16_t, 128> t{};
         for (int i = 0; i < 128; ++i) {
+            t[static_cast<size_t>(i)] = static_cast<char16_t>(0x80 + i);
             QByteArray conv;
             if (convert("UTF-8", "WINDOWS-1252", QByteArray(1, static_cast<char>(0x80 + i)), conv)) {
                 const QString s = QString::fromUtf8(conv);
@@ -51,25 +58,32 @@ const std::vector<char16_t>& upperHalf()
     return table;
 }
 
+// The Windows-1252 byte of c; false when it has none.
+bool ansiByte(QChar c, char& byte)
+{
+    if (c.unicode() < 0x80) {
+        byte = static_cast<char>(c.unicode());
+        return true;
+    }
+    const auto& table = upperHalf();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i] == c.unicode()) {
+            byte = static_cast<char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray toAnsi(const QString& text)
 {
-    const auto& table = upperHalf();
     QByteArray out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            out.append(static_cast<char>(c.unicode()));
-            continue;
-        }
         char byte = '?';
-        for (int i = 0; i < 128; ++i) {
-            if (table[static_cast<size_t>(i)] == c.unicode() && c.unicode() != 0xFFFD) {
-                byte = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
+        ansiByte(c, byte);
         out.append(byte);
     }
     return out;
@@ -89,8 +103,12 @@ QString fromAnsi(const QByteArray& bytes)
 
 bool isAnsi(const QString& text)
 {
-    QByteArray conv;
-    return convert("WINDOWS-1252", "UTF-8", text.toUtf8(), conv);
+    char byte = 0;
+    for (QChar c : text) {
+        if (!ansiByte(c, byte))
+            return false;
+    }
+    return true;
 }
 
 QByteArray ansiLines(const QStringList& lines)
@@ -145,10 +163,31 @@ int dosErrorNumber(FileResult result, const QString& path, bool writing)
     return 0;
 }
 
+bool openForReading(QFile& file, const QString& path)
+{
+    // A FIFO or a device would block the open or the read (a kvx.ini that is a FIFO hangs
+    // the start before any window shows), so only a regular file is opened; it is looked at
+    // before the open, and the open itself never waits, since the name may change between.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 FileResult readAnsiFile(const QString& path, QStringList& lines)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openForReading(f, path))
         return FileResult::OpenFailed;
     const QByteArray all = f.readAll();
     if (f.error() != QFileDevice::NoError)
@@ -160,6 +199,11 @@ FileResult readAnsiFile(const QString& path, QStringList& lines)
 
 FileResult writeAnsiFileReplacing(const QString& path, const QStringList& lines)
 {
+    // Only a regular file is replaced. The new file would take the place of whatever stands
+    // under the name, or at the end of a link of that name: a folder, a FIFO, a device.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return FileResult::OpenFailed;
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return FileResult::OpenFailed;

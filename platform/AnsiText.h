@@ -6,11 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace kvx::platform {
 
 // QString to Windows-1252 bytes; a character that has no Windows-1252 byte becomes '?'.
 QByteArray toAnsi(const QString& text);
-// Windows-1252 bytes to QString (the five unassigned bytes map to U+FFFD).
+// Windows-1252 bytes to QString. The five bytes the code page leaves unassigned become the
+// C1 controls U+0081, U+008D, U+008F, U+0090 and U+009D, which toAnsi turns back into
+// them: every byte survives a read and a write.
 QString fromAnsi(const QByteArray& bytes);
 // True when every character of text has a Windows-1252 byte.
 bool isAnsi(const QString& text);
@@ -27,10 +31,15 @@ enum class FileResult { Ok, OpenFailed, WriteFailed, CloseFailed, ReadFailed };
 // found, 3 path not found, 5 access denied, 100 read error, 101 write error (0 for Ok).
 int dosErrorNumber(FileResult result, const QString& path, bool writing);
 
-// Reads a whole text file. Ok with the lines, or the step that failed.
+// Opens path for reading when it is a regular file; anything else (a folder, a FIFO, a
+// device) counts as a file that cannot be opened, and the open never blocks.
+bool openForReading(QFile& file, const QString& path);
+// Reads a whole text file (a regular file only). Ok with the lines, or the step that
+// failed.
 FileResult readAnsiFile(const QString& path, QStringList& lines);
 // Writes the lines to a new file beside path and replaces path with it only when the new
-// file is complete, so a failed write loses nothing already stored.
+// file is complete, so a failed write loses nothing already stored. What stands under path
+// must be a regular file (or nothing): anything else is OpenFailed and stays as it is.
 FileResult writeAnsiFileReplacing(const QString& path, const QStringList& lines);
 
 } // namespace kvx::platform

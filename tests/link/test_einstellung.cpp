@@ -1,8 +1,10 @@
 // Tests of the settings file "kvx.ini": reading the program's 11-line file and the
 // installer's 13-line "KVX.INI", the defaults for missing or damaged lines, the monthly news
-// hint, the writer's exact bytes and that a failed write keeps the old file.
+// hint, the writer's exact bytes, that a failed write keeps the old file and that a file
+// the reader could not read is never overwritten.
 #include "AnsiText.h"
 #include "DateTimeText.h"
+#include "FifoWaechter.h"
 #include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -66,7 +69,7 @@ protected:
 
     static void AllesEntfernen()
     {
-        for (const QString& n : QDir::current().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& n : QDir::current().entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (n.startsWith(QLatin1String("kvx.ini"), Qt::CaseInsensitive)) {
                 QFileInfo fi(n);
                 if (fi.isDir())
@@ -465,6 +468,113 @@ TEST_F(Einstellungsdatei, NichtAnlegbareDateiWirdGemeldet)
     // Access denied: DOS error 5, no blank before the number.
     EXPECT_EQ(boxen[0].text, "Open Error Write5 : KVX.INI");
     EXPECT_TRUE(QFileInfo("kvx.ini").isDir());
+}
+
+// Every byte of the address lines comes back as it was when the program rewrites the
+// file, the five bytes Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) too.
+TEST_F(Einstellungsdatei, JedesByteDerAdresseBleibtErhalten)
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            bytes.append(static_cast<char>(b));
+    }
+    const int laengen[] = {60, 40, 60, 60, 60, 60};
+    QByteArray adresse;
+    qsizetype von = 0;
+    for (int l : laengen) {
+        adresse += bytes.mid(von, l) + "\r\n";
+        von += l;
+    }
+    ASSERT_GE(von, bytes.size()) << "every byte in one of the six lines";
+    Schreiben("kvx.ini", adresse + Zeilen({"N", "01.03.2024", "01.03.2024:3", "0", "0"}));
+
+    IniLesen();
+    ASSERT_TRUE(IniSchreiben());
+
+    EXPECT_TRUE(Lesen("kvx.ini").startsWith(adresse));
+}
+
+// kvx.ini is there but cannot be read: the program starts with the defaults as for a
+// missing file, but no write replaces the file, which may still hold the user's address;
+// the first refused write says so. A FIFO is not opened at all (it would hang the start
+// before any window shows), nor what a link of that name leads to.
+TEST_F(Einstellungsdatei, UnlesbareDateiWirdNichtUeberschrieben)
+{
+    enum class Art { Fehlt, Ordner, Fifo, VerweisAufFifo };
+    struct Fall {
+        const char* name;
+        const char* datei;
+        Art art;
+    };
+    const Fall faelle[] = {
+        {"no file: written as usual", "kvx.ini", Art::Fehlt},
+        {"kvx.ini is a folder", "kvx.ini", Art::Ordner},
+        {"KVX.INI is a FIFO", "KVX.INI", Art::Fifo},
+        {"kvx.ini is a link to a FIFO", "kvx.ini", Art::VerweisAufFifo},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AllesEntfernen();
+        kvxDateiZuruecksetzen();
+        boxen.clear();
+        const QString datei = QString::fromLatin1(f.datei);
+        std::optional<test::FifoWaechter> fifo;
+        switch (f.art) {
+        case Art::Fehlt: break;
+        case Art::Ordner: ASSERT_TRUE(QDir().mkdir(datei)); break;
+        case Art::Fifo:
+            fifo.emplace(datei);
+            ASSERT_TRUE(fifo->ok());
+            break;
+        case Art::VerweisAufFifo:
+            fifo.emplace(QStringLiteral("anderswo"));
+            ASSERT_TRUE(fifo->ok());
+            ASSERT_TRUE(QFile::link(QStringLiteral("anderswo"), datei));
+            break;
+        }
+
+        IniLesen();
+        EXPECT_TRUE(boxen.empty()) << "the reader says nothing";
+        EXPECT_EQ(Benutzer.Firma, "-----");
+        Benutzer.Firma = "Neue Firma";
+        Einstellung.AutostartPort = 1;
+
+        const bool geschrieben = IniSchreiben();
+        const bool wieder = IniSchreiben();
+        if (fifo) {
+            EXPECT_FALSE(fifo->freigegeben()) << "the FIFO was opened";
+        }
+        if (f.art == Art::Fehlt) {
+            EXPECT_TRUE(geschrieben);
+            EXPECT_TRUE(boxen.empty());
+            EXPECT_EQ(platform::splitAnsiLines(Lesen(datei)).value(0), "Neue Firma");
+            continue;
+        }
+        EXPECT_FALSE(geschrieben);
+        EXPECT_FALSE(wieder);
+        EXPECT_EQ(boxen.size(), 1u) << "said once, not at every write";
+        const platform::MessageBoxRequest box = boxen.empty() ? platform::MessageBoxRequest{} : boxen[0];
+        EXPECT_EQ(box.icon, platform::MsgIcon::Error);
+        EXPECT_EQ(box.text, QString::fromUtf8("Die Einstellungsdatei %1 konnte beim Programmstart nicht "
+                                                   "gelesen werden.\rSie wird nicht überschrieben, die "
+                                                   "Einstellungen werden nicht gespeichert.")
+                                     .arg(QDir::current().filePath(datei)));
+        const QFileInfo danach(datei);
+        EXPECT_EQ(danach.isDir(), f.art == Art::Ordner);
+        EXPECT_EQ(danach.isSymLink(), f.art == Art::VerweisAufFifo);
+        EXPECT_FALSE(danach.isFile()) << "nothing put in its place";
+
+        // Once the user has taken the file away, there is nothing left to lose.
+        if (danach.isDir())
+            QDir().rmdir(datei);
+        else
+            QFile::remove(datei);
+        boxen.clear();
+        EXPECT_TRUE(IniSchreiben());
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_EQ(platform::splitAnsiLines(Lesen("kvx.ini")).value(0), "Neue Firma");
+    }
 }
 
 } // namespace

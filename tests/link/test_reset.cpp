@@ -1,8 +1,10 @@
 // Tests of the reset files c:\RESALT.TMP and c:\RESNEU.TMP: the exact bytes the writers
 // store for a register image, the family checks, failures to write and to read, and that
-// reading restores exactly what was written and nothing from a damaged file.
+// reading restores exactly what was written, and nothing from a damaged file or from the
+// file of another sensor.
 #include "AnsiText.h"
 #include "DosPath.h"
+#include "FifoWaechter.h"
 #include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
@@ -17,6 +19,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -73,7 +76,7 @@ protected:
     static void Entfernen()
     {
         QDir c(platform::driveC());
-        for (const QString& n : c.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& n : c.entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)) {
             if (QFileInfo(c.filePath(n)).isDir())
                 QDir(c.filePath(n)).removeRecursively();
             else
@@ -199,7 +202,8 @@ TEST_F(ResetDateien, LesenStelltDenZustandDerVerbindungWiederHer)
         ASSERT_TRUE(f.schreiben());
         const SensorRegister verbunden = Reg;
 
-        // Many changes later, and members the file does not hold changed as well.
+        // Many changes later, and members the file does not hold changed as well; the
+        // sensor is the one connected then.
         SensorRegister spaeter;
         spaeter.EZ = 777;
         spaeter.BT = 17;
@@ -208,7 +212,6 @@ TEST_F(ResetDateien, LesenStelltDenZustandDerVerbindungWiederHer)
         spaeter.MT = spaeter.TH = spaeter.TL = spaeter.F1 = spaeter.F2 = spaeter.F3 = spaeter.F4 =
             spaeter.TE = 5;
         Reg = spaeter;
-        TypDaten.SensorBereich = "I400";
         fenster.timer1Ein = true;
 
         ASSERT_TRUE(f.lesen());
@@ -266,6 +269,7 @@ TEST_F(ResetDateien, OeffnungsfehlerDerLeser)
         const char* ordner; // a folder of this name stands where the file belongs
         bool ohneLaufwerk;  // drive C's folder cannot exist
         const char* meldung;
+        const char* fifo = nullptr; // a FIFO of this name stands where the file belongs
     };
     const Fall faelle[] = {
         {"RESALT.TMP missing", "A", ResetDatenLesenAlt, nullptr, false, "Open Error Read 2 : RESALT.TMP"},
@@ -276,6 +280,10 @@ TEST_F(ResetDateien, OeffnungsfehlerDerLeser)
          "Open Error Read5 : RESNEU.TMP"},
         {"no drive C for RESALT.TMP", "A", ResetDatenLesenAlt, nullptr, true, "Open Error Read 3 : RESALT.TMP"},
         {"no drive C for RESNEU.TMP", "N", ResetDatenLesenNeu, nullptr, true, "Open Error Read3 : RESNEU.TMP"},
+        {"RESALT.TMP is a FIFO", "A", ResetDatenLesenAlt, nullptr, false, "Open Error Read 5 : RESALT.TMP",
+         "RESALT.TMP"},
+        {"RESNEU.TMP is a FIFO", "N", ResetDatenLesenNeu, nullptr, false, "Open Error Read5 : RESNEU.TMP",
+         "RESNEU.TMP"},
     };
     const QString blockiert = QDir::current().filePath("kein-laufwerk");
     {
@@ -286,8 +294,14 @@ TEST_F(ResetDateien, OeffnungsfehlerDerLeser)
         SCOPED_TRACE(f.name);
         boxen.clear();
         Entfernen();
-        if (f.ordner)
+        if (f.ordner) {
             ASSERT_TRUE(QDir(platform::driveC()).mkdir(f.ordner));
+        }
+        std::optional<test::FifoWaechter> fifo;
+        if (f.fifo) {
+            fifo.emplace(Pfad(f.fifo));
+            ASSERT_TRUE(fifo->ok());
+        }
         if (f.ohneLaufwerk)
             qputenv("KVX_DRIVE_C", (blockiert + "/c").toLocal8Bit());
         Sensor(f.familie, "I400");
@@ -297,6 +311,9 @@ TEST_F(ResetDateien, OeffnungsfehlerDerLeser)
         EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
         EXPECT_EQ(Reg, Muster());
         EXPECT_EQ(TypDaten.SensorBereich, "I400");
+        if (fifo) {
+            EXPECT_FALSE(fifo->freigegeben()) << "the reader waited for a writer of the FIFO";
+        }
     }
     QFile::remove(blockiert);
 }
@@ -338,11 +355,10 @@ TEST_F(ResetDateien, BeschaedigteDateiStelltNichtsWiederHer)
         Reg.SE = 1111;
         const SensorRegister vorherReg = Reg;
         TypDaten.SensorFamilie = "A";
-        TypDaten.SensorBereich = "I200";
+        TypDaten.SensorBereich = "U400";
         EXPECT_FALSE(ResetDatenLesenAlt());
         EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
         EXPECT_EQ(Reg, vorherReg);
-        EXPECT_EQ(TypDaten.SensorBereich, "I200");
     }
 
     // Blanks around a number and a file edited with LF line ends are still read.
@@ -398,13 +414,13 @@ TEST_F(ResetDateien, NichtSchreibbaresLaufwerkWirdGemeldet)
     EXPECT_EQ(EinzigeMeldung(), "Open Error Write5 : RESALT.TMP") << "access denied";
 }
 
-// Drive C fills up while the file is written: the writer reports it, and the reset file of
-// the previous connection is not replaced by a truncated one.
+// Drive C fills up while the file is written: the writer reports it, and neither a
+// truncated file nor the reset file of the previous connection is left, since
+// "Anfangszustand" would restore the previous sensor's registers onto this one.
 TEST_F(ResetDateien, VollesLaufwerkWirdGemeldet)
 {
     Sensor("A", "U400");
     ASSERT_TRUE(ResetDatenSchreibenAlt());
-    const QByteArray alt = Lesen("RESALT.TMP");
     Reg.SE = 1234;
 
     struct rlimit vorherLimit {};
@@ -419,9 +435,70 @@ TEST_F(ResetDateien, VollesLaufwerkWirdGemeldet)
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(EinzigeMeldung(), "Write Error 101 : RESALT.TMP");
-    EXPECT_EQ(Lesen("RESALT.TMP"), alt);
-    EXPECT_EQ(QDir(platform::driveC()).entryList(QDir::Files), QStringList{"RESALT.TMP"})
-        << "no half-written file left behind";
+    EXPECT_TRUE(QDir(platform::driveC()).entryList(QDir::Files).isEmpty())
+        << "neither the old file nor a half-written one left behind";
+
+    boxen.clear();
+    EXPECT_FALSE(ResetDatenLesenAlt());
+    EXPECT_EQ(EinzigeMeldung(), "Open Error Read 2 : RESALT.TMP");
+    EXPECT_EQ(Reg.SE, 1234);
+}
+
+// A reset file restores only the sensor it was written for: one left standing by an
+// earlier connection (after a crash the program never deleted it) may come from another
+// sensor that shares the layout.
+TEST_F(ResetDateien, DateiEinesAnderenSensorsWirdAbgewiesen)
+{
+    struct Fall {
+        const char* name;
+        const char* familie; // of the sensor the file was written for
+        const char* bereich;
+        const char* jetztFamilie; // of the sensor connected now
+        const char* jetztBereich;
+        std::function<bool()> schreiben, lesen;
+        const char* meldung; // empty: restored
+    };
+    const Fall faelle[] = {
+        {"family A file, family S sensor", "A", "400", "S", "400", ResetDatenSchreibenAlt, ResetDatenLesenAlt,
+         "RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie A, Bereich 400).\r"
+         "Der Anfangszustand wird nicht wiederhergestellt."},
+        {"family S file, family A sensor", "S", "200", "A", "U200", ResetDatenSchreibenAlt, ResetDatenLesenAlt,
+         "RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie S, Bereich 200).\r"
+         "Der Anfangszustand wird nicht wiederhergestellt."},
+        {"voltage file, current sensor", "A", "U400", "A", "I400", ResetDatenSchreibenAlt, ResetDatenLesenAlt,
+         "RESALT.TMP enthält die Reset-Daten eines anderen Sensors (Familie A, Bereich U400).\r"
+         "Der Anfangszustand wird nicht wiederhergestellt."},
+        {"other range, family N", "N", "I200", "N", "I400", ResetDatenSchreibenNeu, ResetDatenLesenNeu,
+         "RESNEU.TMP enthält die Reset-Daten eines anderen Sensors (Familie N, Bereich I200).\r"
+         "Der Anfangszustand wird nicht wiederhergestellt."},
+        {"same family and range", "A", "U400", "A", "U400", ResetDatenSchreibenAlt, ResetDatenLesenAlt, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        Entfernen();
+        Sensor(f.familie, f.bereich);
+        ASSERT_TRUE(f.schreiben());
+
+        SensorRegister jetzt;
+        jetzt.SE = 42;
+        jetzt.FR = 3;
+        Reg = jetzt;
+        TypDaten.SensorFamilie = f.jetztFamilie;
+        TypDaten.SensorBereich = f.jetztBereich;
+        const bool restored = f.lesen();
+        EXPECT_EQ(TypDaten.SensorFamilie, f.jetztFamilie);
+        EXPECT_EQ(TypDaten.SensorBereich, f.jetztBereich);
+        if (*f.meldung == 0) {
+            EXPECT_TRUE(restored);
+            EXPECT_TRUE(boxen.empty());
+            EXPECT_EQ(Reg.SE, Muster().SE);
+            continue;
+        }
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(EinzigeMeldung(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(Reg, jetzt);
+    }
 }
 
 // Drive C's names are case-blind: a file that another tool wrote as "resneu.tmp" is the
