@@ -84,8 +84,7 @@ void Warte(std::int32_t ms)
 void RedAlertAn(const QString& Text)
 {
     ProtokollZeile(QStringLiteral("RedAlertAn"));
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(false);
+    Timer1Schalten(false);
     TAlertForm* f = AlertForm();
     f->show();
     f->AlertFeld->setText(Text);
@@ -96,8 +95,7 @@ void RedAlertAus()
 {
     ProtokollZeile(QStringLiteral("RedAlertAus"));
     AlertForm()->hide();
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(true);
+    Timer1Schalten(true);
     platform::setDefaultCursor();
 }
 

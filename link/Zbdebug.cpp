@@ -80,8 +80,7 @@ QString Mnemonik16(std::uint16_t Befehl)
 
 void DebugDateiOeffnen()
 {
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(false);
+    Timer1Schalten(false);
 
     DateiSchliessen();
     const QString Pfad = platform::findCaseBlind(QString(), QStringLiteral("kvxdebug.txt"));
@@ -206,8 +205,7 @@ void TDebug::FormHide()
     // Whatever a type identification gave Timer1 meanwhile, it gets back the interval it
     // had when the window was shown.
     if (Protokoll.IntervallGemerkt) {
-        if (Hauptfenster* h = HauptfensterHolen())
-            h->Timer1IntervallSetzen(Protokoll.DebugTimerIntervall);
+        Timer1IntervallSetzen(Protokoll.DebugTimerIntervall);
         Protokoll.IntervallGemerkt = false;
     }
     Zustand.DebugModus = 0;

@@ -26,12 +26,6 @@ namespace {
 
 using platform::FileResult;
 
-void Timer1Aus()
-{
-    if (Hauptfenster* f = HauptfensterHolen())
-        f->Timer1Schalten(false);
-}
-
 // The settings file lives in the working directory; the installer spells it "KVX.INI".
 QString IniPfad()
 {
@@ -180,7 +174,7 @@ bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
 
 void IniLesen()
 {
-    Timer1Aus();
+    Timer1Schalten(false);
     const QString pfad = IniPfad();
     QStringList z;
     if (platform::readAnsiFile(pfad, z) != FileResult::Ok) {
@@ -219,7 +213,7 @@ void IniLesen()
 
 bool IniSchreiben()
 {
-    Timer1Aus();
+    Timer1Schalten(false);
     const QString pfad = IniPfad();
     // What the reader could not read still holds the user's address: the defaults must not
     // replace it. Once the file is gone there is nothing left to lose.
@@ -350,7 +344,7 @@ bool ResetSchreiben(const ResetDateiArt& art)
         Fehler(QCoreApplication::translate(art.schreiben.kontext, art.schreibKennung));
         return false;
     }
-    Timer1Aus();
+    Timer1Schalten(false);
     QStringList z{QString::fromUtf8(art.kopf) + QString::fromUtf8(ResetKopfFirma), TypDaten.SensorFamilie,
                   TypDaten.SensorBereich};
     for (auto glied : ResetRegister(art.layout))
@@ -382,7 +376,7 @@ bool ResetLesen(const ResetDateiArt& art)
         Fehler(QCoreApplication::translate(art.lesRoutine, art.lesKennung));
         return false;
     }
-    Timer1Aus();
+    Timer1Schalten(false);
     const QString pfad = ResetPfad(art);
     QStringList z;
     const FileResult r = platform::readAnsiFile(pfad, z);

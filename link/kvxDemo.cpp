@@ -168,8 +168,7 @@ void Laden(const DemoTyp& t)
     if (t.Praefix)
         d.SensorBereich.prepend(Reg.GA == 141 ? QLatin1Char('I') : QLatin1Char('U'));
 
-    if (Hauptfenster* f = HauptfensterHolen())
-        f->Timer1IntervallSetzen(t.Timer1);
+    Timer1IntervallSetzen(t.Timer1);
 }
 
 } // namespace
