@@ -206,8 +206,6 @@ long copyLZFile(const QString& source, const QString& target, const LzCopyOption
         if (rc < 0)
             return rc;
         data = &expanded;
-    } else if (options.compressedOnly) {
-        return LzErrorUnknownAlg;
     }
 
     QSaveFile out(target);

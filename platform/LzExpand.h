@@ -15,14 +15,9 @@ enum LzError : long {
     LzErrorRead = -3,         // the compressed data are damaged
     LzErrorWrite = -4,        // the target cannot be written completely
     LzErrorGlobalAlloc = -5,  // out of memory
-    LzErrorUnknownAlg = -8,   // the source is not compressed the way the caller requires
 };
 
 struct LzCopyOptions {
-    // A source without the SZDD signature is an error (LzErrorUnknownAlg) instead of being
-    // copied as it is: the diskette files are always compressed, anything else there is
-    // not what the installer expects.
-    bool compressedOnly = false;
     // The target gets the execute permissions (a program file; DOS needed no such bit).
     bool executable = false;
 };
@@ -30,7 +25,9 @@ struct LzCopyOptions {
 // True when the file starts with an SZDD signature (the normal or the QBasic variant).
 bool isLzCompressed(const QString& path);
 
-// Expands source into target (CopyLZFile). The target is written under a temporary name in
+// Expands source into target (CopyLZFile); a source without the SZDD signature is copied
+// as it is, as the Windows expansion does, and only a source that has the signature and is
+// damaged is refused (LzErrorRead). The target is written under a temporary name in
 // its folder and takes the place of an existing file only when it is complete, so a failed
 // expansion leaves an older file untouched and no partial file behind. Returns the number of
 // bytes written, or a negative LzError.

@@ -28,6 +28,7 @@ namespace zbsetup {
 std::int16_t SeitenNr = 1;
 std::int16_t SprachNr = 0;
 QString QuellVerzeichnis;
+QString SetupVerzeichnis;
 QString ZielVerzeichnis;
 QString VersionsText;
 
@@ -313,21 +314,32 @@ void Status(const QString& text, bool neuZeichnen)
         SetForm->repaint();
 }
 
+// A diskette file in the working directory, else in the installer's own folder; when
+// neither has it, its path in the working directory.
+QString DisketteDatei(const char* datei)
+{
+    const QString hier = Pfad(QuellVerzeichnis, T(datei));
+    if (DateiVorhanden(hier) || SetupVerzeichnis.isEmpty())
+        return hier;
+    const QString eigen = Pfad(SetupVerzeichnis, T(datei));
+    return DateiVorhanden(eigen) ? eigen : hier;
+}
+
 // The diskette loop: the file is asked for until it is there or the user gives up, which
 // ends the installer. False when the program was ended.
 bool DisketteSuchen(const Installtexte& t, const char* datei, const char* aufforderung, QString& quelle)
 {
-    quelle = Pfad(QuellVerzeichnis, T(datei));
+    quelle = DisketteDatei(datei);
     while (!DateiVorhanden(quelle)) {
         InstMeldung(T(aufforderung), 2, 4);
-        quelle = Pfad(QuellVerzeichnis, T(datei));
+        quelle = DisketteDatei(datei);
         if (DateiVorhanden(quelle))
             break;
         if (InstMeldung(T(t.Meldung[1]), 0, 3) == 7) {
             endProgramNow(0);
             return false;
         }
-        quelle = Pfad(QuellVerzeichnis, T(datei));
+        quelle = DisketteDatei(datei);
     }
     return true;
 }
@@ -391,6 +403,32 @@ void Installieren(const Installtexte& t, const QString& Ziel)
     AnwendungBeenden();
 }
 
+// An edit field of the personal data: the one-pixel line of a bordered Windows edit around
+// the field's colour (the window colour while it can be edited, the button face when it is
+// only shown). A style's thicker frame would leave less than the field's 16 pixels to the
+// letters.
+class Eingabefeld : public QLineEdit {
+public:
+    explicit Eingabefeld(QWidget* parent) : QLineEdit(parent)
+    {
+        setFrame(false);
+        setTextMargins(1, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        {
+            QPainter p(this);
+            p.fillRect(rect(), palette().color(QPalette::Base));
+        }
+        QLineEdit::paintEvent(e);
+        QPainter p(this);
+        p.setPen(palette().color(hasFocus() && !isReadOnly() ? QPalette::Highlight : QPalette::Shadow));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 // The picture above the wizard page.
 QPixmap Bild()
 {
@@ -420,6 +458,7 @@ void ZBSetmaZuruecksetzen()
     SeitenNr = 1;
     SprachNr = 0;
     QuellVerzeichnis.clear();
+    SetupVerzeichnis.clear();
     ZielVerzeichnis.clear();
     VersionsText.clear();
 }
@@ -447,6 +486,11 @@ std::uint16_t InstMeldung(const QString& Text, std::uint8_t Typ, std::uint16_t K
     if (frage)
         return answer == MsgAnswer::Yes ? 6 : 7;
     return 1;
+}
+
+void AnwendungstitelSetzen()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Setup"));
 }
 
 void AnwendungBeenden()
@@ -484,7 +528,10 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
 
     InstPanel = new QFrame(this);
     InstPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette flaeche = QApplication::palette();
+    // The panel has the button face of the system, not the white of the window around it:
+    // a colour taken over as it is would be the parent's again.
+    QPalette flaeche = palette();
+    flaeche.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     InstPanel->setPalette(flaeche);
     InstPanel->setAutoFillBackground(true);
     InstPanel->setGeometry(75, 200, 350, 350);
@@ -540,8 +587,7 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
         *labels[i] = new QLabel(InstPanel);
         (*labels[i])->setTextFormat(Qt::PlainText);
         (*labels[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *edits[i] = new QLineEdit(InstPanel);
-        (*edits[i])->setFrame(false);
+        *edits[i] = new Eingabefeld(InstPanel);
     }
 
     instBox = new QGroupBox(QStringLiteral("  Installation  "), InstPanel);
@@ -596,6 +642,7 @@ void TSetForm::showPersonalFields(bool visible)
 void TSetForm::SeiteSprache()
 {
     QuellVerzeichnis = QDir::currentPath();
+    SetupVerzeichnis = QCoreApplication::applicationDirPath();
     VersionsText = QStringLiteral("V2.32p");
     setFixedSize(500, 600);
     if (QScreen* s = screen())
@@ -687,12 +734,20 @@ void TSetForm::SeitePersoenlicheDaten(bool Vorwaerts)
     QLabel* labels[8] = {naLabel, FaLabel, AbtLabel, StrLabel, OrtLabel, LandLabel, TelLabel, EmailLabel};
     QLineEdit* edits[8] = {NaEdit, faEdit, abtEdit, strEdit, ortEdit, LandEdit, TelEdit, EmailEdit};
     QPalette fenster = QApplication::palette();
+    // Labels 70 pixels wide and the edits 10 pixels after them; where a language's longest
+    // label needs more ("Código Postal / Cidade  :"), its column grows and the edits give
+    // way to the right, up to the panel's inner margin.
+    int breite = 70;
+    for (int i = 0; i < 8; ++i)
+        breite = qMax(breite, labels[i]->fontMetrics().horizontalAdvance(T(s.Beschriftung[i])) + 2);
+    const int links = 10 + breite + 10;
+    const int feld = qMin(220, InstPanel->width() - 12 - links);
     for (int i = 0; i < 8; ++i) {
         const int top = 130 + 20 * i;
-        labels[i]->setGeometry(10, top, 70, 16);
+        labels[i]->setGeometry(10, top, breite, 16);
         labels[i]->setText(T(s.Beschriftung[i]));
         labels[i]->show();
-        edits[i]->setGeometry(90, top, 220, 16);
+        edits[i]->setGeometry(links, top, feld, 16);
         edits[i]->setReadOnly(false);
         edits[i]->setPalette(fenster);
         if (Vorwaerts)
@@ -715,6 +770,8 @@ void TSetForm::SeiteDatenPruefen()
     for (QLineEdit* e : edits) {
         e->setReadOnly(true);
         e->setPalette(knopf);
+        // A value longer than its field shows its beginning, not the end that was typed last.
+        e->setCursorPosition(0);
     }
 }
 
@@ -728,8 +785,10 @@ void TSetForm::SeiteInstallieren()
     VerzBox->show();
     Ziellabel->setText(ZielVerzeichnis);
     Ziellabel->show();
-    instBox->setGeometry(10, 140, 350 - 22, 100);
-    StatusLabel->setGeometry(10, 25, instBox->width() - 20, 65);
+    // The status box ends above the target box (220 from the top) rather than under it,
+    // where the target box would cover a second status line.
+    instBox->setGeometry(10, 140, 350 - 22, 75);
+    StatusLabel->setGeometry(10, 25, instBox->width() - 20, 45);
     instBox->show();
     StatusLabel->show();
     setHinweis(T(s.Installiert6));
@@ -852,7 +911,6 @@ std::int16_t DateiExpandieren(const QString& Quelle, const QString& Ziel)
         return 1;
     }
     LzCopyOptions options;
-    options.compressedOnly = true;
     options.executable = Ziel.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
     const long n = copyLZFile(Quelle, Ziel, options);
     setDefaultCursor();

@@ -27,6 +27,9 @@ namespace zbsetup {
 extern std::int16_t SeitenNr;   // current page 1..6
 extern std::int16_t SprachNr;   // chosen language 0..6 (item of SprachWahl), taken on page 2
 extern QString QuellVerzeichnis; // the distribution folder: the working directory at page 1
+// The installer's own folder, where the diskette files are looked for when the working
+// directory does not hold them (the installer started from a file manager or a menu).
+extern QString SetupVerzeichnis;
 extern QString ZielVerzeichnis;  // the target folder after page 3
 extern QString VersionsText;     // "V2.32p"
 
@@ -117,13 +120,20 @@ void InstallierenNL(const QString& Ziel);
 
 // The file exists and opens for reading.
 bool DateiVorhanden(const QString& Name);
-// Expands Quelle into Ziel: 0 done, 1 Quelle cannot be opened, else the negative LZ error.
-// Ziel is replaced only by a complete file; a program file (.exe) is made executable.
+// Expands Quelle into Ziel, or copies it as it is when it is not compressed: 0 done, 1 Quelle
+// cannot be opened, else the negative LZ error (a compressed file that is damaged). Ziel is
+// replaced only by a complete file; a program file (.exe) is made executable.
 std::int16_t DateiExpandieren(const QString& Quelle, const QString& Ziel);
 // The menu group "KELVARO" with the item that starts ExePfad.
 void ProgrammGruppeAnlegen(const QString& ExePfad);
 // Writes the 13-line KVX.INI into Verzeichnis.
 void IniAnlegen(const QString& Verzeichnis);
+
+// The application's title "Setup", set at program start before any window. It names the
+// application (the task list's entry), but is no display name: a window system adds that to
+// every window's title, and the message boxes must read "KELVARO for WINDOWS", the
+// registration window "Registrierung", as they are captioned.
+void AnwendungstitelSetzen();
 
 // Application.Terminate: the message loop ends once the running handler has returned.
 void AnwendungBeenden();

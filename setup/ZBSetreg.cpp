@@ -102,6 +102,24 @@ QString LabelText(QLabel* TRegForm::*label)
     return RegForm ? (RegForm->*label)->text() : QString();
 }
 
+// A line of the sender or recipient column, kept inside its box: a line wider than the
+// room up to the box's right edge is printed in a smaller height that fits, rather than
+// across the frame line (nothing of an address or fax number is cut off).
+void ZeileImKasten(PrinterCanvas& p, int x, int y, const QString& text, int rechts)
+{
+    const int hoehe = p.font().height;
+    const int platz = rechts - x;
+    const int breite = p.textWidth(text);
+    if (breite > platz && platz > 0 && hoehe > 1) {
+        int h = qMax(1, static_cast<int>(static_cast<long long>(hoehe) * platz / breite));
+        p.setFontHeight(h);
+        while (h > 1 && p.textWidth(text) > platz)
+            p.setFontHeight(--h);
+    }
+    p.textOut(x, y, text);
+    p.setFontHeight(hoehe);
+}
+
 // The one page all seven routines print, in 0.1 mm with y growing upwards from the top of
 // the printable area.
 void FaxDrucken(const Faxtexte& t, const Empfaenger& e)
@@ -130,14 +148,15 @@ void FaxDrucken(const Faxtexte& t, const Empfaenger& e)
     p.textOut(x0, -350, T(t.Von));
     p.textOut(x1 + 50, -350, T(t.An));
 
+    // Each column keeps the 3 mm from the frame line that the recipient column has after x1.
     p.setFontHeight(50);
     const QString absender[6] = {LabelText(&TRegForm::Z1), LabelText(&TRegForm::z2), LabelText(&TRegForm::z3),
                                  LabelText(&TRegForm::z4), LabelText(&TRegForm::z5), LabelText(&TRegForm::z6)};
     for (int i = 0; i < 6; ++i) {
         const int y = -500 - 50 * i;
-        p.textOut(x0, y, absender[i]);
+        ZeileImKasten(p, x0, y, absender[i], x1 - 30);
         if (i < 5)
-            p.textOut(x1 + 30, y, T(e.Zeile[i]));
+            ZeileImKasten(p, x1 + 30, y, T(e.Zeile[i]), x2 - 30);
     }
 
     p.setPenWidth(2);

@@ -122,19 +122,27 @@ TEST_F(LzExpand, CompressedFilesExpandToTheirOriginalBytes)
     }
 }
 
-TEST_F(LzExpand, PlainFileIsCopiedUnlessCompressionIsRequired)
+TEST_F(LzExpand, FileWithoutTheSignatureIsCopiedAsItIs)
 {
-    const QByteArray data = noise(3000, 3);
-    writeAll(path(QStringLiteral("plain.hl_")), data);
-    EXPECT_FALSE(isLzCompressed(path(QStringLiteral("plain.hl_"))));
-    EXPECT_EQ(copyLZFile(path(QStringLiteral("plain.hl_")), path(QStringLiteral("copy.hlp"))), data.size());
-    EXPECT_EQ(readAll(path(QStringLiteral("copy.hlp"))), data);
-
-    LzCopyOptions strict;
-    strict.compressedOnly = true;
-    EXPECT_EQ(copyLZFile(path(QStringLiteral("plain.hl_")), path(QStringLiteral("strict.hlp")), strict),
-              LzErrorUnknownAlg);
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("strict.hlp"))));
+    struct Case {
+        const char* name;
+        QByteArray data;
+    };
+    const Case cases[] = {
+        {"noise", noise(3000, 3)},
+        {"empty", QByteArray()},
+        {"text", QByteArray("KELVARO help\r\n").repeated(40)},
+        {"signature cut short", QByteArray("SZDD\x88\xF0\x27", 7)},
+        {"signature with one byte wrong", QByteArray("SZDD\x88\xF0\x27\x34", 8) + noise(200, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path(QStringLiteral("plain.hl_")), c.data);
+        EXPECT_FALSE(isLzCompressed(path(QStringLiteral("plain.hl_"))));
+        EXPECT_EQ(copyLZFile(path(QStringLiteral("plain.hl_")), path(QStringLiteral("copy.hlp"))), c.data.size());
+        EXPECT_EQ(readAll(path(QStringLiteral("copy.hlp"))), c.data);
+        EXPECT_EQ(names(), (QStringList{QStringLiteral("copy.hlp"), QStringLiteral("plain.hl_")}));
+    }
 }
 
 TEST_F(LzExpand, DamageIsAReadErrorAndLeavesTheTargetAsItWas)

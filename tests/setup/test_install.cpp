@@ -1,11 +1,13 @@
 // The installation behind page 6: from a distribution folder of SZDD files into a fresh
 // target for every language, with the menu entries and KVX.INI it leaves, and the ways it
-// can go wrong: a missing diskette file, a damaged or plain file, an existing version,
-// a target that cannot be made, a settings file that cannot be written.
+// can go wrong: a missing diskette file, a damaged file, an existing version,
+// a target that cannot be made, a settings file that cannot be written. The diskette files
+// are found in the working directory or the installer's own folder, compressed or not.
 #include "SetupFixture.h"
 
 #include "ProgramGroup.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -204,7 +206,11 @@ protected:
         d.dir = m_tmp.filePath(QStringLiteral("diskettes"));
         writeDiskettes();
         zbsetup::QuellVerzeichnis = d.dir;
+        zbsetup::SetupVerzeichnis = ownFolder();
     }
+
+    // The installer's own folder, empty unless a test puts files there.
+    QString ownFolder() { return base(QStringLiteral("installer")); }
 
     // The same SZDD bytes for every test: mscompress runs once per suite.
     void writeDiskettes()
@@ -246,6 +252,7 @@ protected:
         reg = std::make_unique<zbsetup::TRegForm>();
         form->show();
         zbsetup::QuellVerzeichnis = d.dir;
+        zbsetup::SetupVerzeichnis = ownFolder();
     }
 
     QString base(const QString& name)
@@ -368,6 +375,75 @@ TEST_F(Install, MissingDisketteFilesAreAskedForInTheLanguage)
     }
 }
 
+// Started from a file manager or a menu, the working directory is not the distribution
+// folder: the files are then found in the installer's own folder, without a prompt. The
+// working directory comes first.
+TEST_F(Install, DisketteFilesAreFoundInTheInstallersOwnFolder)
+{
+    // Page 1 takes the folder of the running program.
+    form.reset();
+    zbsetup::ZBSetmaZuruecksetzen();
+    form = std::make_unique<zbsetup::TSetForm>();
+    form->show();
+    EXPECT_EQ(zbsetup::SetupVerzeichnis, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(zbsetup::QuellVerzeichnis, QDir::currentPath());
+
+    struct Case {
+        const char* name;
+        bool programHere; // in the working directory as well
+        bool helpHere;
+    };
+    const Case cases[] = {
+        {"both only in the own folder", false, false},
+        {"help only in the own folder", true, false},
+        {"program only in the own folder", false, true},
+    };
+    const QString own = d.dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const QString here = base(QStringLiteral("home%1").arg(n));
+        // What lies in the working directory is another build: it must be the one taken.
+        if (c.programHere)
+            writeAll(here + QStringLiteral("/kvxen.ex_"), szddProgram[2]);
+        if (c.helpHere)
+            writeAll(here + QStringLiteral("/kvxen.hl_"), szddHelpDe);
+        zbsetup::QuellVerzeichnis = here;
+        zbsetup::SetupVerzeichnis = own;
+        boxes.shown.clear();
+        boxes.answers = {MsgAnswer::No};
+        const QString t = base(QStringLiteral("own%1").arg(n++)) + QStringLiteral("/KELVARO");
+        install(1, t);
+        EXPECT_EQ(boxes.texts(), QStringList{U(kEditions[1].registration)});
+        EXPECT_TRUE(exitCodes.empty());
+        EXPECT_EQ(form->StatusLabel->text(), U("OK"));
+        EXPECT_EQ(readAll(t + QStringLiteral("/kvxen.exe")), c.programHere ? d.program[2] : d.program[1]);
+        EXPECT_EQ(readAll(t + QStringLiteral("/kvxen.hlp")), c.helpHere ? d.helpDe : d.helpEn);
+    }
+}
+
+TEST_F(Install, DisketteFileInNeitherFolderIsAskedFor)
+{
+    const QString here = base(QStringLiteral("empty-home"));
+    zbsetup::QuellVerzeichnis = here;
+    zbsetup::SetupVerzeichnis = ownFolder();
+    // The diskette goes into the installer's own folder at the prompt.
+    boxes.onShow = [&](const MessageBoxRequest& r) {
+        if (r.text == U("Please insert KELVARO Disc 1 !"))
+            writeAll(ownFolder() + QStringLiteral("/kvxen.ex_"), szddProgram[1]);
+        if (r.text == U("Please insert KELVARO Disc 2 !"))
+            writeAll(ownFolder() + QStringLiteral("/kvxen.hl_"), szddHelpEn);
+    };
+    boxes.answers = {MsgAnswer::No};
+    install(1, target(1));
+    boxes.onShow = nullptr;
+    EXPECT_EQ(boxes.texts(), (QStringList{U("Please insert KELVARO Disc 1 !"), U("Please insert KELVARO Disc 2 !"),
+                                         U(kEditions[1].registration)}));
+    EXPECT_EQ(readAll(target(1) + QStringLiteral("/kvxen.exe")), d.program[1]);
+    EXPECT_EQ(readAll(target(1) + QStringLiteral("/kvxen.hlp")), d.helpEn);
+}
+
 TEST_F(Install, NoToSearchingAgainEndsTheInstaller)
 {
     QFile::remove(d.dir + QStringLiteral("/kvxde.ex_"));
@@ -380,7 +456,7 @@ TEST_F(Install, NoToSearchingAgainEndsTheInstaller)
     EXPECT_FALSE(QFileInfo::exists(kvx::platform::xdgApplicationsDir() + QStringLiteral("/kelvaro-kvxde.desktop")));
 }
 
-TEST_F(Install, DamagedOrPlainProgramFileKeepsTheOldProgram)
+TEST_F(Install, DamagedProgramFileKeepsTheOldProgram)
 {
     struct Case {
         const char* name;
@@ -394,7 +470,6 @@ TEST_F(Install, DamagedOrPlainProgramFileKeepsTheOldProgram)
         {"cut in half", good.left(good.size() / 2), "KELVARO kann nicht installiert werden.\rFehler:-3"},
         {"header only", good.left(10), "KELVARO kann nicht installiert werden.\rFehler:-3"},
         {"wrong length", badLength, "KELVARO kann nicht installiert werden.\rFehler:-3"},
-        {"not compressed", d.program[0], "KELVARO kann nicht installiert werden.\rFehler:-8"},
     };
     const QByteArray old("the program of an earlier installation");
     int n = 0;
@@ -416,6 +491,41 @@ TEST_F(Install, DamagedOrPlainProgramFileKeepsTheOldProgram)
         EXPECT_EQ(form->StatusLabel->text(), source);
         EXPECT_EQ(readAll(t + QStringLiteral("/kvxde.exe")), old);
         EXPECT_EQ(entries(t), QStringList{U("kvxde.exe")});
+    }
+}
+
+// The expansion copies a file without the compression header as it is, so an uncompressed
+// program or help file on the diskette installs like a compressed one.
+TEST_F(Install, UncompressedDisketteFilesAreCopiedAsTheyAre)
+{
+    struct Case {
+        const char* name;
+        bool plainProgram;
+        bool plainHelp;
+    };
+    const Case cases[] = {
+        {"program", true, false},
+        {"help", false, true},
+        {"both", true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        boxes.shown.clear();
+        exitCodes.clear();
+        writeAll(d.dir + QStringLiteral("/kvxen.ex_"), c.plainProgram ? d.program[1] : szddProgram[1]);
+        writeAll(d.dir + QStringLiteral("/kvxen.hl_"), c.plainHelp ? d.helpEn : szddHelpEn);
+        boxes.answers = {MsgAnswer::No};
+        const QString t = base(QStringLiteral("plain%1").arg(n++)) + QStringLiteral("/KELVARO");
+        install(1, t);
+        EXPECT_EQ(boxes.texts(), QStringList{U(kEditions[1].registration)});
+        EXPECT_TRUE(exitCodes.empty());
+        EXPECT_EQ(form->StatusLabel->text(), U("OK"));
+        EXPECT_EQ(readAll(t + QStringLiteral("/kvxen.exe")), d.program[1]);
+        EXPECT_TRUE(QFileInfo(t + QStringLiteral("/kvxen.exe")).permissions() & QFileDevice::ExeOwner);
+        EXPECT_EQ(readAll(t + QStringLiteral("/kvxen.hlp")), d.helpEn);
+        EXPECT_EQ(readAll(t + QStringLiteral("/KVX.INI")), kIniBytes);
     }
 }
 

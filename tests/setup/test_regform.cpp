@@ -128,7 +128,34 @@ TEST_F(Registration, DataThatLookLikeMarkupAreShownAsTyped)
 struct Expected {
     int x, y, height;
     QString text;
+    int frame = 0; // a line of the sender or recipient column: the frame line on its right
 };
+
+// The width of text on the fax page in the given height, in 0.1 mm.
+int faxWidth(const QString& text, int height)
+{
+    kvx::platform::RecordingCanvas m;
+    m.setMapMode(MapMode::LoMetric);
+    m.setFontName(U("Arial"));
+    m.setFontHeight(height);
+    return m.textWidth(text);
+}
+
+// A column line stays left of its frame line, 3 mm clear of it as the recipient column
+// starts 3 mm right of x1; it keeps the full height when it fits so, else it is made
+// smaller, never cut.
+void expectInsideItsBox(const CanvasOp& op, const Expected& e)
+{
+    const int room = e.frame - 30 - e.x;
+    if (faxWidth(e.text, e.height) <= room) {
+        EXPECT_EQ(op.font.height, e.height);
+    } else {
+        EXPECT_LT(op.font.height, e.height);
+        EXPECT_GT(op.font.height, 0);
+    }
+    EXPECT_LE(op.x + faxWidth(op.text, op.font.height), e.frame - 30)
+        << "height " << op.font.height << ", frame line at " << e.frame;
+}
 
 // The page of an A4 printer (210 mm): W 2100, c 533, x1 783, x2 1336.
 QList<Expected> faxPage(bool german, const QStringList& sender, const QStringList& values)
@@ -144,9 +171,9 @@ QList<Expected> faxPage(bool german, const QStringList& sender, const QStringLis
                : QStringList{U("Harnwick Sensorik GmbH"), U(""), U("Am Messfeld 12"), U("D-71234 Harnwick, Germany"),
                              U("Fax +49 7123 4567-89")};
     for (int i = 0; i < 6; ++i) {
-        e.append({x0, -500 - 50 * i, 50, sender.at(i)});
+        e.append({x0, -500 - 50 * i, 50, sender.at(i), x1});
         if (i < 5)
-            e.append({x1 + 30, -500 - 50 * i, 50, office.at(i)});
+            e.append({x1 + 30, -500 - 50 * i, 50, office.at(i), x2});
     }
     e.append({x2 + 50, -900, 50, U("07.03.2024")});
     e.append({x0, -1100, 100, german ? U("Registrierung KELVARO") : U("KELVARO Registration")});
@@ -196,7 +223,10 @@ void expectPage(const kvx::platform::RecordingCanvas& canvas, const QList<Expect
         SCOPED_TRACE(expected[i].text.toStdString());
         EXPECT_EQ(texts[i].text, expected[i].text);
         EXPECT_EQ(QPoint(texts[i].x, texts[i].y), QPoint(expected[i].x, expected[i].y));
-        EXPECT_EQ(texts[i].font.height, expected[i].height);
+        if (expected[i].frame)
+            expectInsideItsBox(texts[i], expected[i]);
+        else
+            EXPECT_EQ(texts[i].font.height, expected[i].height);
         EXPECT_EQ(texts[i].font.name, U("Arial"));
         EXPECT_EQ(texts[i].mapMode, MapMode::LoMetric);
     }
@@ -275,6 +305,50 @@ TEST_F(Registration, ColumnsFollowThePageWidth)
     ASSERT_NE(date, texts.end());
     EXPECT_EQ(date->x, 1426);
     EXPECT_EQ(date->text, U("07.03.2024"));
+}
+
+// The sender and recipient lines on pages of several widths, with the longest data the
+// wizard takes: every line ends left of its frame line, and the heights after the column
+// block are the full ones again.
+TEST_F(Registration, ColumnLinesStayInsideTheirBoxes)
+{
+    struct Row {
+        const char* name;
+        int widthMm;
+        int lang;
+    };
+    const Row rows[] = {
+        {"A4, German", 210, 0}, {"A4, English", 210, 1}, {"Letter, Spanish", 216, 4}, {"A5, German", 148, 0},
+        {"A5, Dutch", 148, 6},
+    };
+    const QString lang60 = U("Müller & Söhne Ultraschall- und Sensortechnik GmbH & Co. KG");
+    fill({U("Erika Mustermann-Lüdenscheid"), lang60, U("Entwicklung"), U("Hauptstraße 5"), U("12345 Beispielstadt"),
+          U("Deutschland")});
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        canvas.clear();
+        canvas.setPageSizeMm(r.widthMm, 297);
+        zbsetup::SprachNr = static_cast<std::int16_t>(r.lang);
+        reg->show();
+        reg->wknprintClick();
+        const int W = r.widthMm * 10;
+        const int c = static_cast<int>(kvx::Round((W - 500) / 3.0L));
+        const int x1 = 250 + c, x2 = 250 + 2 * c + 20;
+        int columnLines = 0;
+        for (const CanvasOp& op : canvas.texts()) {
+            if (op.y > -500 || op.y < -750)
+                continue;
+            ++columnLines;
+            SCOPED_TRACE(op.text.toStdString());
+            expectInsideItsBox(op, {op.x, op.y, 50, op.text, op.x < x1 ? x1 : x2});
+        }
+        EXPECT_EQ(columnLines, 11);
+        const QList<CanvasOp> texts = canvas.texts();
+        const auto date = std::find_if(texts.begin(), texts.end(), [](const CanvasOp& op) { return op.y == -900; });
+        ASSERT_NE(date, texts.end());
+        EXPECT_EQ(date->font.height, 50);
+        reg->hide();
+    }
 }
 
 TEST_F(Registration, CancelledPrintDialogEndsWithoutPrinting)

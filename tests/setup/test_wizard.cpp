@@ -3,6 +3,7 @@
 #include "SetupFixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 using namespace setuptest;
@@ -328,11 +329,28 @@ TEST_F(Wizard, PersonalDataPagesInEveryLanguage)
         QLineEdit* edits[8] = {form->NaEdit,  form->faEdit,   form->abtEdit, form->strEdit,
                                form->ortEdit, form->LandEdit, form->TelEdit, form->EmailEdit};
         for (int k = 0; k < 8; ++k) {
-            EXPECT_EQ(labels[k]->text(), U(p.labels[k])) << kLanguages[i].name << " row " << k;
-            EXPECT_EQ(labels[k]->geometry(), QRect(10, 130 + 20 * k, 70, 16)) << k;
-            EXPECT_EQ(edits[k]->geometry(), QRect(90, 130 + 20 * k, 220, 16)) << k;
-            EXPECT_TRUE(edits[k]->isVisible()) << k;
-            EXPECT_FALSE(edits[k]->isReadOnly()) << k;
+            SCOPED_TRACE(testing::Message() << kLanguages[i].name << " row " << k);
+            EXPECT_EQ(labels[k]->text(), U(p.labels[k]));
+            if (i == 0) {
+                EXPECT_EQ(labels[k]->geometry(), QRect(10, 130 + 20 * k, 70, 16));
+                EXPECT_EQ(edits[k]->geometry(), QRect(90, 130 + 20 * k, 220, 16));
+            }
+            // Every label is seen whole ("Código Postal / Cidade  :" too), its edit beside it
+            // and inside the panel.
+            const QRect l = labels[k]->geometry();
+            const QRect e = edits[k]->geometry();
+            EXPECT_EQ(l.topLeft(), QPoint(10, 130 + 20 * k));
+            EXPECT_EQ(l.height(), 16);
+            EXPECT_GE(l.width(), 70);
+            EXPECT_LE(labels[k]->fontMetrics().horizontalAdvance(labels[k]->text()), l.width());
+            EXPECT_EQ(e.top(), l.top());
+            EXPECT_EQ(e.height(), 16);
+            EXPECT_EQ(e.left(), l.right() + 1 + 10);
+            EXPECT_LE(e.right(), 338);
+            EXPECT_GE(e.width(), 150);
+            EXPECT_EQ(e.left(), edits[0]->x());
+            EXPECT_TRUE(edits[k]->isVisible());
+            EXPECT_FALSE(edits[k]->isReadOnly());
         }
         EXPECT_FALSE(form->VerzBox->isVisible());
         EXPECT_EQ(form->hinweis->text(), U(p.hint)) << kLanguages[i].name;
@@ -359,14 +377,64 @@ TEST_F(Wizard, FontsAndFieldColoursOfThePages)
     ASSERT_EQ(SeitenNr, 5);
     QLineEdit* edits[8] = {form->NaEdit,  form->faEdit,   form->abtEdit, form->strEdit,
                            form->ortEdit, form->LandEdit, form->TelEdit, form->EmailEdit};
-    for (QLineEdit* e : edits) {
-        EXPECT_FALSE(e->hasFrame());
+    for (QLineEdit* e : edits)
         EXPECT_EQ(e->palette().color(QPalette::Base), app.color(QPalette::Button));
-    }
     form->knBack->click();
     ASSERT_EQ(SeitenNr, 4);
     for (QLineEdit* e : edits)
         EXPECT_EQ(e->palette().color(QPalette::Base), app.color(QPalette::Base));
+}
+
+// Colours as the screen shows them: a is a colour a user tells from b.
+bool distinct(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) >= 30;
+}
+
+// The personal-data fields as the panel shows them: each has a visible outline, and while
+// it can be edited its inside is the window colour, which stands out from the panel.
+TEST_F(Wizard, PersonalDataFieldsCanBeSeenOnThePanel)
+{
+    toPage5(0, QDir::homePath() + U("/KELVARO"));
+    form->knBack->click();
+    ASSERT_EQ(SeitenNr, 4);
+    QLineEdit* edits[8] = {form->NaEdit,  form->faEdit,   form->abtEdit, form->strEdit,
+                           form->ortEdit, form->LandEdit, form->TelEdit, form->EmailEdit};
+    for (QLineEdit* e : edits)
+        e->clear();
+    for (int page : {4, 5}) {
+        SCOPED_TRACE(page);
+        if (page == 5)
+            form->knWeiter->click();
+        ASSERT_EQ(SeitenNr, page);
+        form->NaEdit->clearFocus();
+        const QImage panel = form->InstPanel->grab().toImage();
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const QRect g = edits[k]->geometry();
+            const int y = g.center().y();
+            // The gap of 10 pixels between label and field is the panel.
+            const QRgb around = panel.pixel(g.left() - 4, y);
+            EXPECT_TRUE(distinct(panel.pixel(g.left(), y), around)) << "no outline on the left";
+            EXPECT_TRUE(distinct(panel.pixel(g.right(), y), around)) << "no outline on the right";
+            EXPECT_TRUE(distinct(panel.pixel(g.center().x(), g.top()), around)) << "no outline at the top";
+            EXPECT_TRUE(distinct(panel.pixel(g.center().x(), g.bottom()), around)) << "no outline at the bottom";
+            if (page == 4)
+                EXPECT_TRUE(distinct(panel.pixel(g.center()), around)) << "the inside is the panel's colour";
+        }
+        // The panel is the button face, not the white of the window around it.
+        EXPECT_EQ(panel.pixel(5, 120), QApplication::palette().color(QPalette::Button).rgb());
+    }
+}
+
+TEST_F(Wizard, LongValuesShowTheirBeginningOnPageFive)
+{
+    const QString lang = U("Müller & Söhne Ultraschall- und Sensortechnik GmbH & Co. KG");
+    toPage5(0, QDir::homePath() + U("/KELVARO"), {lang, lang});
+    ASSERT_EQ(SeitenNr, 5);
+    EXPECT_EQ(form->NaEdit->cursorPosition(), 0);
+    EXPECT_EQ(form->faEdit->cursorPosition(), 0);
+    EXPECT_EQ(form->faEdit->text(), lang);
 }
 
 TEST_F(Wizard, PageSixInEveryLanguage)
@@ -414,9 +482,14 @@ TEST_F(Wizard, PageSixInEveryLanguage)
         EXPECT_EQ(form->StatusLabel->textFormat(), Qt::PlainText);
         EXPECT_TRUE(form->instBox->isVisible());
         EXPECT_EQ(form->instBox->title(), U("  Installation  "));
-        EXPECT_EQ(form->instBox->geometry(), QRect(10, 140, 328, 100));
+        EXPECT_EQ(form->instBox->geometry().topLeft(), QPoint(10, 140));
+        EXPECT_EQ(form->instBox->width(), 328);
         EXPECT_EQ(form->StatusLabel->pos(), QPoint(10, 25));
         EXPECT_EQ(form->StatusLabel->width(), 308);
+        // The status box ends above the target box: nothing of a status line is covered.
+        EXPECT_LT(form->instBox->geometry().bottom(), form->VerzBox->geometry().top());
+        EXPECT_LE(form->StatusLabel->geometry().bottom(), form->instBox->height() - 1);
+        EXPECT_GE(form->StatusLabel->height(), 2 * form->StatusLabel->fontMetrics().lineSpacing());
         EXPECT_FALSE(form->knBack->isVisible());
         EXPECT_FALSE(form->knWeiter->isVisible());
         EXPECT_FALSE(form->NaEdit->isVisible());

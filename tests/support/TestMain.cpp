@@ -1,13 +1,69 @@
-// Shared main of the test suites: a widgets application on the offscreen platform,
-// then GoogleTest.
+// Shared main of the test suites: a folder of the suite's own, then a widgets application on
+// the offscreen platform, then GoogleTest.
+//
+// Whoever starts a suite (ctest, or a developer in a shell with the real home folder), its
+// home, XDG folders, drive C, temporary folder and working directory are new folders inside
+// one temporary folder, removed when the suite ends. So a test that clears the menu folders
+// (applications, desktop-directories, menus/applications-merged) or writes kvx.ini,
+// kvxdebug.txt or RESALT.TMP never reaches the user's own.
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+const QFileDevice::Permissions kPrivat = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+// Readable for others as a build folder is: a test that opens files after giving up root
+// must still reach the working directory.
+const QFileDevice::Permissions kOffen =
+    kPrivat | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+bool eigenerOrdner(const QTemporaryDir& wurzel, const char* variable, const char* name,
+                   QFileDevice::Permissions rechte = kOffen)
+{
+    const QString pfad = wurzel.filePath(QString::fromLatin1(name));
+    if (!QDir().mkpath(pfad) || !QFile::setPermissions(pfad, rechte))
+        return false;
+    if (variable)
+        qputenv(variable, QFile::encodeName(pfad));
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    QTemporaryDir wurzel(QDir::tempPath() + QStringLiteral("/kvx-test-XXXXXX"));
+    const bool ok = wurzel.isValid() && QFile::setPermissions(wurzel.path(), kOffen)
+                    && eigenerOrdner(wurzel, "HOME", "home")
+                    && eigenerOrdner(wurzel, "XDG_DATA_HOME", "xdg-data")
+                    && eigenerOrdner(wurzel, "XDG_CONFIG_HOME", "xdg-config")
+                    && eigenerOrdner(wurzel, "XDG_STATE_HOME", "xdg-state")
+                    && eigenerOrdner(wurzel, "XDG_CACHE_HOME", "xdg-cache")
+                    && eigenerOrdner(wurzel, "XDG_RUNTIME_DIR", "xdg-runtime", kPrivat)
+                    && eigenerOrdner(wurzel, "KVX_DRIVE_C", "drive-c") && eigenerOrdner(wurzel, "TMPDIR", "tmp")
+                    && eigenerOrdner(wurzel, nullptr, "cwd")
+                    && QDir::setCurrent(wurzel.filePath(QStringLiteral("cwd")));
+    if (!ok) {
+        std::fprintf(stderr, "cannot make the suite's own folders under %s\n", qPrintable(QDir::tempPath()));
+        return 2;
+    }
+
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    // The folders go with the suite; the working directory must not be inside them then.
+    QDir::setCurrent(QDir::rootPath());
+    return rc;
 }
