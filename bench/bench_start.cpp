@@ -1,10 +1,14 @@
 // How the German edition starts and runs, measured on the offscreen platform and printed
-// with its goals: the time from process start to the shown start panel against a bare Qt
-// window of the same size in the same run (goal: at most 1.5 times), the resident memory
-// of kvxde in demo mode with measuring on (goal: under 80 MB) and its CPU share over 10 s
-// of measuring (goal: under 2 %). The programs run in a scratch folder of their own.
-// `bench_start --bare` is the bare window; `--menu-window` a window with a menu bar and the
-// start panel's four buttons, printed for comparison.
+// with its goals: the time from process start to the shown start panel against a plain Qt
+// main window with a menu bar, a tool bar, a label and four buttons in the same font,
+// started in the same run (goal: at most 1.2 times); for reference also against a bare
+// window that draws no text. Then the resident memory of the edition in demo mode with
+// measuring on (goal: under 80 MB) and its CPU share over 10 s of measuring (goal: under
+// 2 %). The edition measured is bench_kvxde, kvxde's program block with the benchmark's
+// hooks. The programs run in a scratch folder of their own. `bench_start --bare` is the
+// bare window, `--menu-window` the plain main window.
+#include "ErsteMalung.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,21 +42,6 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Ends the process once its window has been painted, as kvxde's hook does.
-class ErsteMalung : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
-                std::puts("shown");
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        return false;
-    }
-};
-
 int NacktesFenster(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -63,13 +53,18 @@ int NacktesFenster(int argc, char** argv)
     return app.exec();
 }
 
-// For comparison only: the least a start panel of this kind needs from Qt, a main window
-// with a menu bar and four labelled buttons under a line of text.
+// What a start panel of this kind needs from Qt at the least: a main window with a menu
+// bar, a tool bar, a line of text and four labelled buttons, in the font the main form
+// sets, so that both starts look the same font up.
 int Grundfenster(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow fenster;
+    fenster.setFont(QFont(QStringLiteral("Arial"), 8));
     fenster.menuBar()->addMenu(QStringLiteral("Datei"))->addAction(QStringLiteral("Beenden"));
+    QToolBar* leiste = fenster.addToolBar(QStringLiteral("Leiste"));
+    leiste->addAction(QStringLiteral("Ein"));
+    leiste->addAction(QStringLiteral("Aus"));
     auto* flaeche = new QWidget;
     fenster.setCentralWidget(flaeche);
     ErsteMalung malung;
@@ -201,7 +196,7 @@ int main(int argc, char** argv)
         return Grundfenster(argc, argv);
 
     const std::string selbst = argv[0][0] == '/' ? argv[0] : std::string(get_current_dir_name()) + "/" + argv[0];
-    const std::string kvxde = KVX_KVXDE;
+    const std::string kvxde = KVX_BENCH_KVXDE;
 
     // A scratch folder as working directory and drive C: no settings file, no hint.
     char vorlage[] = "/tmp/kvx-bench-XXXXXX";
@@ -213,46 +208,46 @@ int main(int argc, char** argv)
     const std::string o(ordner);
     const std::vector<std::string> umgebung{"QT_QPA_PLATFORM=offscreen", "KVX_DRIVE_C=" + o,
                                             "XDG_STATE_HOME=" + o, "XDG_RUNTIME_DIR=" + o, "HOME=" + o};
-    std::vector<std::string> zeigen(umgebung);
-    zeigen.push_back("KVX_BENCH_EXIT_AFTER_SHOW=1");
 
-    // Alternating runs, so that both see the same caches.
-    const int laeufe = 15;
+    // Alternating runs, so that all three see the same caches.
+    const int laeufe = 41;
     std::vector<double> kvx;
+    std::vector<double> grund;
     std::vector<double> nackt;
-    BisGezeigt({kvxde}, zeigen);
-    BisGezeigt({selbst, "--bare"}, umgebung);
+    const std::vector<std::string> kvxStart{kvxde, "--exit-after-show"};
+    const std::vector<std::string> grundStart{selbst, "--menu-window"};
+    const std::vector<std::string> nacktStart{selbst, "--bare"};
+    BisGezeigt(kvxStart, umgebung);
+    BisGezeigt(grundStart, umgebung);
+    BisGezeigt(nacktStart, umgebung);
     for (int i = 0; i < laeufe; ++i) {
-        const double k = BisGezeigt({kvxde}, zeigen);
-        const double n = BisGezeigt({selbst, "--bare"}, umgebung);
-        if (k < 0 || n < 0) {
+        const double k = BisGezeigt(kvxStart, umgebung);
+        const double g = BisGezeigt(grundStart, umgebung);
+        const double n = BisGezeigt(nacktStart, umgebung);
+        if (k < 0 || g < 0 || n < 0) {
             std::fprintf(stderr, "a start failed\n");
             return 1;
         }
         kvx.push_back(k);
+        grund.push_back(g);
         nackt.push_back(n);
     }
     const double mk = Median(kvx);
-    const double mn = Median(nackt);
-    const double verhaeltnis = mk / mn;
-    std::printf("start to shown start panel: kvxde %.1f ms, bare window %.1f ms (median of %d): %.2fx  "
-                "(goal <= 1.50x) %s\n",
-                mk, mn, laeufe, verhaeltnis, verhaeltnis <= 1.5 ? "ok" : "MISSED");
-    std::vector<double> grund;
-    for (int i = 0; i < laeufe; ++i)
-        grund.push_back(BisGezeigt({selbst, "--menu-window"}, umgebung));
     const double mg = Median(grund);
-    std::printf("  for comparison, a window with a menu bar, a label and four buttons: %.1f ms (%.2fx the bare "
-                "window); kvxde is %.2fx that\n",
-                mg, mg / mn, mk / mg);
+    const double mn = Median(nackt);
+    const double verhaeltnis = mk / mg;
+    std::printf("start to shown start panel: kvxde %.1f ms, plain main window with menu bar, tool bar, label and "
+                "four buttons %.1f ms (median of %d): %.2fx  (goal <= 1.20x) %s\n",
+                mk, mg, laeufe, verhaeltnis, verhaeltnis <= 1.2 ? "ok" : "MISSED");
+    std::printf("  for reference, a bare window that draws no text: %.1f ms; kvxde is %.2fx that, the plain main "
+                "window %.2fx\n",
+                mn, mk / mn, mg / mn);
 
     // Demo mode with measuring on: the memory it holds and the CPU it takes.
     int rohr[2];
     if (pipe(rohr) != 0)
         return 1;
-    std::vector<std::string> demo(umgebung);
-    demo.push_back("KVX_BENCH_DEMO=DL8200");
-    const pid_t pid = Starten({kvxde}, demo, rohr[1]);
+    const pid_t pid = Starten({kvxde, "--demo", "DL8200"}, umgebung, rohr[1]);
     close(rohr[1]);
     if (pid < 0)
         return 1;

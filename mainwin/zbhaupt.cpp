@@ -85,6 +85,7 @@ void TKVXFORM::HauptanzeigeSicherstellen()
     DemoTypenErstellen();
     GrafikErstellen();
     SeitenErstellen();
+    AnzeigeHandlerVerbinden();
     // What the show handler gave the rest of the form, if it has run: otherwise it gives
     // it to these controls too.
     if (m_schriftenKlein >= 0)
@@ -136,6 +137,11 @@ void TKVXFORM::Ausrichten()
     einsteller->setGeometry(0, GrafikHintergrund->height(), w, einsteller->height());
     const int oben = GrafikHintergrund->height() + einsteller->height();
     EinstellEbene->setGeometry(0, oben, w, std::max(0, h - oben));
+}
+
+QMenu* TKVXFORM::createPopupMenu()
+{
+    return nullptr;
 }
 
 // --- program end -----------------------------------------------------------------------------
@@ -267,14 +273,12 @@ void TKVXFORM::MenuepunktText(Menuepunkt m, const QString& text)
 
 void TKVXFORM::AnzeigeelementSichtbar(Anzeigeelement e, bool an)
 {
-    HauptanzeigeSicherstellen();
     if (QWidget* w = AnzeigeWidget(this, e))
         w->setVisible(an);
 }
 
 void TKVXFORM::AnzeigeelementText(Anzeigeelement e, const QString& text)
 {
-    HauptanzeigeSicherstellen();
     QWidget* w = AnzeigeWidget(this, e);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
@@ -294,7 +298,6 @@ void TKVXFORM::SendeTimerIntervallSetzen(int ms)
 
 void TKVXFORM::TeachGroupeSetzen(int index)
 {
-    HauptanzeigeSicherstellen();
     TeachGroupe->setItemIndex(index);
 }
 

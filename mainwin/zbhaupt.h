@@ -72,6 +72,35 @@ extern Ziehzustand Ziehen;
 // How often a read-all after a connection is tried before the connection is given up.
 constexpr int LeseAlleVersuche = 3;
 
+class TKVXFORM;
+
+// One control of the main display that the form builds after the start panel is on the
+// screen (the start panel covers them until a connection). Every access goes through
+// here and builds the whole display first if it is not built yet, so no routine can
+// reach a control that does not exist; a handler uses it as the control's pointer.
+template <class T>
+class Anzeigeteil {
+public:
+    explicit Anzeigeteil(TKVXFORM* form) : m_form(form) {}
+    // A copy (a list of controls in a loop) holds the built control.
+    Anzeigeteil(const Anzeigeteil& teil) : m_form(teil.m_form), m_teil(teil.Teil()) {}
+    Anzeigeteil& operator=(const Anzeigeteil&) = delete;
+
+    // Set by the display's build.
+    Anzeigeteil& operator=(T* teil)
+    {
+        m_teil = teil;
+        return *this;
+    }
+    T* operator->() const { return Teil(); }
+    operator T*() const { return Teil(); }
+
+private:
+    T* Teil() const;
+    TKVXFORM* m_form;
+    T* m_teil = nullptr;
+};
+
 class TKVXFORM : public QMainWindow, public Hauptfenster {
     Q_OBJECT
 public:
@@ -169,16 +198,16 @@ public:
     QLineEdit* PassFeld{};
     QTabWidget* DemoWahl{};
     // The type pages' labels and buttons come with the main display's build.
-    QLabel *zeilel7{}, *zeilel8{}, *zeile18{};
-    QPushButton *DL7400{}, *DL7200{}, *DL7120{}, *DL780{};
-    QPushButton *DL8400{}, *DL8200{}, *DL8120{}, *DL880{}, *DL860{};
-    QPushButton *DK400S{}, *DK200S{}, *DK400A{}, *DK200A{}, *DK400F{}, *DK200F{}, *DK400P{}, *DK200P{};
+    Anzeigeteil<QLabel> zeilel7{this}, zeilel8{this}, zeile18{this};
+    Anzeigeteil<QPushButton> DL7400{this}, DL7200{this}, DL7120{this}, DL780{this};
+    Anzeigeteil<QPushButton> DL8400{this}, DL8200{this}, DL8120{this}, DL880{this}, DL860{this};
+    Anzeigeteil<QPushButton> DK400S{this}, DK200S{this}, DK400A{this}, DK200A{this}, DK400F{this},
+        DK200F{this}, DK400P{this}, DK200P{this};
 
     // --- main display -----------------------------------------------------------------------
     // The panel, its notebook and the four empty pages exist from the start; the graphic
     // and the pages' groups are built right after the start panel's first painting, or
-    // earlier by the first routine that needs them (HauptanzeigeSicherstellen), since the
-    // start panel covers them until a connection. Until then their pointers are null.
+    // earlier by the first access to one of them (Anzeigeteil).
     QWidget* HauptPanel{};
     QFrame* GrafikHintergrund{};
     QWidget* GrafikPanel{};
@@ -186,33 +215,42 @@ public:
     QStackedWidget* EinstellEbene{};
 
     // The graphic.
-    Bild *DuxoBmp{}, *oObjekt{}, *AnalogBMP{};
-    Shape *trenner{}, *saLI{}, *seLI{}, *saAnf{}, *seAnf{}, *mwMarke{}, *EinstSchalt{}, *NBmarke{}, *EBmarke{};
-    Shape *sperr{}, *schalt{}, *Blinker{}, *aaLi{}, *aeLi{}, *EinstAnalog{}, *AnalogSymbol{};
-    QLabel *SAFeld{}, *SEFeld{}, *NBfeld{}, *EBFeld{}, *AAfeld{}, *AEfeld{}, *stromOben{}, *stromUnten{};
-    QLabel *anaFeld{}, *entFeld{}, *fFehlermeldung{}, *ARHLabel{};
-    QProgressBar* ARHAnzeige{};
+    Anzeigeteil<Bild> DuxoBmp{this}, oObjekt{this}, AnalogBMP{this};
+    Anzeigeteil<Shape> trenner{this}, saLI{this}, seLI{this}, saAnf{this}, seAnf{this}, mwMarke{this},
+        EinstSchalt{this}, NBmarke{this}, EBmarke{this};
+    Anzeigeteil<Shape> sperr{this}, schalt{this}, Blinker{this}, aaLi{this}, aeLi{this}, EinstAnalog{this},
+        AnalogSymbol{this};
+    Anzeigeteil<QLabel> SAFeld{this}, SEFeld{this}, NBfeld{this}, EBFeld{this}, AAfeld{this}, AEfeld{this},
+        stromOben{this}, stromUnten{this};
+    Anzeigeteil<QLabel> anaFeld{this}, entFeld{this}, fFehlermeldung{this}, ARHLabel{this};
+    Anzeigeteil<QProgressBar> ARHAnzeige{this};
 
     // Page "Schaltausgang".
-    QGroupBox* SchaltBox{};
-    QLabel *SAlabel{}, *SElabel{}, *HYlabel{}, *HY2label{}, *SAmm{}, *SEmm{}, *HYmm{}, *HY2mm{};
-    QLineEdit *SAedit{}, *SEedit{}, *HYedit{}, *HY2edit{};
-    platform::RadioGroup *AusgangGroup{}, *EinstGroup{}, *TeachGroupe{};
+    Anzeigeteil<QGroupBox> SchaltBox{this};
+    Anzeigeteil<QLabel> SAlabel{this}, SElabel{this}, HYlabel{this}, HY2label{this}, SAmm{this}, SEmm{this},
+        HYmm{this}, HY2mm{this};
+    Anzeigeteil<QLineEdit> SAedit{this}, SEedit{this}, HYedit{this}, HY2edit{this};
+    Anzeigeteil<platform::RadioGroup> AusgangGroup{this}, EinstGroup{this}, TeachGroupe{this};
     // Page "Einstellung".
-    QGroupBox* EinBox{};
-    QLabel *BZlabel{}, *EBlabel{}, *MWlabel{}, *VSlabel{}, *MWRedLabel{}, *MWBerLabel{}, *BZmm{}, *EBmm{}, *MWBermm{};
-    QLineEdit *BZedit{}, *EBedit{}, *MWedit{}, *VSedit{}, *MWRedEdit{}, *MWBerEdit{};
-    platform::RadioGroup *HYEgroup{}, *TEMPgroup{}, *FRQGroup{}, *FOutGroup{}, *ZustandGroup{};
+    Anzeigeteil<QGroupBox> EinBox{this};
+    Anzeigeteil<QLabel> BZlabel{this}, EBlabel{this}, MWlabel{this}, VSlabel{this}, MWRedLabel{this},
+        MWBerLabel{this}, BZmm{this}, EBmm{this}, MWBermm{this};
+    Anzeigeteil<QLineEdit> BZedit{this}, EBedit{this}, MWedit{this}, VSedit{this}, MWRedEdit{this},
+        MWBerEdit{this};
+    Anzeigeteil<platform::RadioGroup> HYEgroup{this}, TEMPgroup{this}, FRQGroup{this}, FOutGroup{this},
+        ZustandGroup{this};
     // Page "Analogausgang".
-    QGroupBox* AnalogBox{};
-    QLabel *AAlabel{}, *AElabel{}, *AAmm{}, *AEmm{};
-    QLineEdit *AAedit{}, *AEedit{};
-    platform::RadioGroup *KennGroup{}, *AnalogEinGroup{}, *StromGroup{};
+    Anzeigeteil<QGroupBox> AnalogBox{this};
+    Anzeigeteil<QLabel> AAlabel{this}, AElabel{this}, AAmm{this}, AEmm{this};
+    Anzeigeteil<QLineEdit> AAedit{this}, AEedit{this};
+    Anzeigeteil<platform::RadioGroup> KennGroup{this}, AnalogEinGroup{this}, StromGroup{this};
     // Page "PWM-Ausgang".
-    QGroupBox* PWMBox{};
-    QLabel *MinPlabel{}, *MaxPlabel{}, *anfPlabel{}, *endPlabel{}, *frqPlabel{}, *minProLabel{}, *maxProLabel{};
-    QLineEdit *MinPedit{}, *MaxPedit{}, *anfPedit{}, *endPedit{}, *frqPedit{}, *minProEdit{}, *MaxProEdit{};
-    platform::RadioGroup *PKennGroup{}, *PEinGroup{}, *pBereichGroup{};
+    Anzeigeteil<QGroupBox> PWMBox{this};
+    Anzeigeteil<QLabel> MinPlabel{this}, MaxPlabel{this}, anfPlabel{this}, endPlabel{this}, frqPlabel{this},
+        minProLabel{this}, maxProLabel{this};
+    Anzeigeteil<QLineEdit> MinPedit{this}, MaxPedit{this}, anfPedit{this}, endPedit{this}, frqPedit{this},
+        minProEdit{this}, MaxProEdit{this};
+    Anzeigeteil<platform::RadioGroup> PKennGroup{this}, PEinGroup{this}, pBereichGroup{this};
 
     // The names of the notebook's four pages (the display build names them; the tab whose
     // text equals a page's name shows it).
@@ -255,11 +293,78 @@ public:
     void SbMeAusClick();
     void MendeClick();
     void einstellerChange(int index);
+    // The option groups and option menus (zbhauptOptionen.cpp).
+    void AusgangGroupClick();
+    void EinstGroupClick();
+    void ZustandGroupClick();
+    void HYEgroupClick();
+    void TEMPgroupClick();
+    void FRQGroupClick();
+    void FOutGroupClick();
+    void KennGroupClick();
+    void AnalogEinGroupClick();
+    void StromGroupClick();
+    void MschliesserClick();
+    void moeffnerClick();
+    void MSpotiClick();
+    void MSprogClick();
+    void MlatchedClick();
+    void MnotLatchedClick();
+    void MHynormalClick();
+    void MHyErweitertClick();
+    void MTempEinClick();
+    void MTempAusClick();
+    void MFrqNormalClick();
+    void MFrqSchnellClick();
+    void MFoutLangsamClick();
+    void MFoutSchnellClick();
+    void MtxRxClick();
+    void MTxClick();
+    void MRxClick();
+    void MlockedClick();
+    void MsteigendClick();
+    void MfallendClick();
+    void MApotiClick();
+    void MAprogClick();
+    void MnullClick();
+    void MvierClick();
+    void MPWMAusClick();
+
+    // The setting pages' edit fields: Enter (13) checks the typed value and programs it,
+    // Esc (27) restores the current value, every other key does nothing. The key is not
+    // consumed (zbhauptFelder.cpp).
+    void SAeditKeyPress(char Key);
+    void SEeditKeyPress(char Key);
+    void HYeditKeyPress(char Key);
+    void HY2editKeyPress(char Key);
+    void BZeditKeyPress(char Key);
+    void EBeditKeyPress(char Key);
+    void MWeditKeyPress(char Key);
+    void VSeditKeyPress(char Key);
+    void MWRedEditKeyPress(char Key);
+    void MWBerEditKeyPress(char Key);
+    void AAeditKeyPress(char Key);
+    void AEeditKeyPress(char Key);
+    // The value menu items: each opens its setter's value dialog (zbhauptFelder.cpp).
+    void ManSchaltClick();
+    void MendSchaltClick();
+    void MHyWertClick();
+    void MblindClick();
+    void MerfassClick();
+    void MmittelClick();
+    void MdaempfungClick();
+    void MfuellClick();
+    void ManAnalogClick();
+    void MendAnalogClick();
+    void M_SmaxClick();
+    void M_SminClick();
+    void M_HmaxClick();
+    void M_HminClick();
+    void M_MStdClick();
+    void M_RedWertClick();
+    void M_RedBereichClick();
 
     // --- routines of the main form ---------------------------------------------------------
-    // Builds the graphic, the setting pages and the demo types' buttons unless they stand
-    // already.
-    void HauptanzeigeSicherstellen();
     void SchriftenKleinSetzen();
     void SchriftenGrossSetzen();
     void StartAuswahlZeigen();
@@ -301,12 +406,21 @@ public:
     // True while a start-panel connection (port, search, autostart or demo type) runs.
     bool VerbindungLaeuft() const { return m_verbindungLaeuft; }
 
+    // None: Qt's menu of the window's bars would let the user hide the tool bar.
+    QMenu* createPopupMenu() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    template <class T>
+    friend class Anzeigeteil;
+    // Builds the graphic, the setting pages and the demo types' buttons unless they stand
+    // already; only the Anzeigeteil members and the first painting call it.
+    void HauptanzeigeSicherstellen();
+
     // The form as it was designed: every control with its name, bounds and design state.
     void FormularErstellen();
     void MenuesErstellen();
@@ -321,6 +435,12 @@ private:
     void SchriftenSetzen(bool klein);
     void PopupsErstellen();
     void HandlerVerbinden();
+    // The handlers of the controls the display's build makes (HauptanzeigeSicherstellen).
+    void AnzeigeHandlerVerbinden();
+    // The option groups' and option menus' handlers (zbhauptOptionen.cpp).
+    void OptionenVerbinden();
+    // Enter and Esc of the field reach the key handler; the field takes the key as well.
+    void TastenVerbinden(QLineEdit* Feld, void (TKVXFORM::*KeyPress)(char));
     // The aligned panels follow the client area, as the class library aligned them.
     void Ausrichten();
 
@@ -330,15 +450,21 @@ private:
     bool AlleRegisterLesen();
     bool FamilieEinmalLesen();
     void ResetDateiSchreiben();
-    // The notice of a failed type read on a port button (statuses 1 to 5).
+    // The notice of a status 1 to 5: a failed type read on a port button, a given-up
+    // read-all, a type read that ends the automatic search with status 3 to 5.
     void StatusMelden(int status);
-    // The notice of a failed type read on the autostart or the automatic search's COM2.
+    // The notice of a type read that failed with status 1 or 2 on the autostart or the
+    // automatic search's COM2; nothing for the other statuses.
     void SucheMelden(int status);
     void StartButtonsZeigen();
+    // The start panel again after a failed autostart: its buttons and text, the stored
+    // port forgotten, the type and registers of the failed connection cleared.
+    void StartpanelWiederAnbieten();
     bool ProgrammBeendenFragen(const char* routine);
 
     void AnzeigeAktualisieren(int d);
-    void AbfrageFehler(int d);
+    // A failed poll (status 1 to 5): the question, then the program end or the recovery.
+    void AbfrageFehler(int status);
     void SchaltLabelsSchieben();
 
     bool m_formShowGelaufen = false;
@@ -354,6 +480,14 @@ private:
     std::int16_t Hilfswert = 0;
     std::uint16_t Hilfswert2 = 0;
 };
+
+template <class T>
+T* Anzeigeteil<T>::Teil() const
+{
+    if (!m_teil)
+        m_form->HauptanzeigeSicherstellen();
+    return m_teil;
+}
 
 // The main form while it exists.
 extern TKVXFORM* KVXFORM;

@@ -53,6 +53,13 @@ namespace kvx {
 
 using namespace zbhauptIntern;
 
+namespace {
+
+const char* const Wahltext = QT_TRANSLATE_NOOP(
+    "kvx::TKVXFORM", "Wählen Sie eine Schnittstelle oder den Demo-Modus, wenn kein Interface angeschlossen ist.");
+
+} // namespace
+
 // --- show handler and start panel ------------------------------------------------------------
 
 void TKVXFORM::FormShow()
@@ -84,6 +91,8 @@ void TKVXFORM::FormShow()
     Zustand.ProgrammEnde = 0;
     Com.TypLesenFehler = 0;
     Zustand.MenueSperre = 0;
+    // Not built yet, the display's build hides them; reaching them here would build the
+    // whole display before the start panel is on the screen.
     if (m_hauptanzeigeSteht) {
         fFehlermeldung->hide();
         Blinker->hide();
@@ -92,12 +101,12 @@ void TKVXFORM::FormShow()
     Zustand.MessenAktiv = 1;
 
     TexteSetzen(this);
-    kAuto->setToolTip(tr("Alle Schnittstellen werden geprüft."));
-    kCOM1->setToolTip(
+    HinweisSetzen(kAuto, tr("Alle Schnittstellen werden geprüft."));
+    HinweisSetzen(kCOM1,
         tr("Interface an der seriellen Schnittstelle COM1 aktivieren.\rEin Sonar-Sensor muß am Interface angeschlossen sein!"));
-    kCom2->setToolTip(
+    HinweisSetzen(kCom2,
         tr("Interface an der seriellen Schnittstelle COM2 aktivieren.\rEin Sonar-Sensor muß am Interface angeschlossen sein!"));
-    kDemo->setToolTip(tr("KELVARO im DEMO-MODE starten.\rDatensätze von Disk können gelesen werden."));
+    HinweisSetzen(kDemo, tr("KELVARO im DEMO-MODE starten.\rDatensätze von Disk können gelesen werden."));
 
     IniLesen();
     if (Einstellung.AutostartService == 1)
@@ -128,24 +137,16 @@ void TKVXFORM::FormShow()
     Zustand.DemoModus = 0;
     Zustand.DemoRichtung = 1;
     Ziehen.ZiehtSA = Ziehen.ZiehtSE = Ziehen.ZiehtAA = Ziehen.ZiehtAE = false;
-    TypDaten.TypMerker = TypMerkerFlags{};
-    TypDaten.HatAnalogausgang = 0;
-    TypDaten.HatFrequenzausgang = 0;
-    TypDaten.AnzahlSchaltausgaenge = 0;
-    TypDaten.HatPWMAusgang = 0;
-    TypDaten.Zeitfaktor = 1.0L;
-    TypDaten.SensorSerie = 3;
+    TypDatenVorbesetzen();
 }
 
 void TKVXFORM::SchriftenKleinSetzen()
 {
-    HauptanzeigeSicherstellen();
     SchriftenSetzen(true);
 }
 
 void TKVXFORM::SchriftenGrossSetzen()
 {
-    HauptanzeigeSicherstellen();
     SchriftenSetzen(false);
 }
 
@@ -159,6 +160,7 @@ void TKVXFORM::SchriftenSetzen(bool klein)
                        static_cast<QWidget*>(kCOM1), static_cast<QWidget*>(kCom2),
                        static_cast<QWidget*>(kDemo), static_cast<QWidget*>(einsteller)})
         SchriftGroesse(w, 8);
+    // The display's build gives its controls these sizes itself.
     if (!m_hauptanzeigeSteht)
         return;
     for (QWidget* w : {static_cast<QWidget*>(EBFeld), static_cast<QWidget*>(NBfeld),
@@ -206,7 +208,7 @@ void TKVXFORM::StartAuswahlZeigen()
     } else {
         StartButtonsZeigen();
         kAuto->setFocus();
-        zeile->setText(tr("Wählen Sie eine Schnittstelle oder den Demo-Modus, wenn kein Interface angeschlossen ist."));
+        zeile->setText(tr(Wahltext));
     }
 
     HauptPanel->hide();
@@ -245,7 +247,6 @@ void TKVXFORM::StartAuswahlZeigen()
 
 void TKVXFORM::KDEMOClick()
 {
-    HauptanzeigeSicherstellen();
     if (m_verbindungLaeuft)
         return;
     DemoTypAuswahlZeigen();
@@ -253,7 +254,6 @@ void TKVXFORM::KDEMOClick()
 
 void TKVXFORM::DemoTypAuswahlZeigen()
 {
-    HauptanzeigeSicherstellen();
     for (QWidget* w : {com1_ohne, com2_ohne, kCOM1, kCom2, kDemo, kAuto})
         w->hide();
     for (QLabel* l : {zeilel7, zeilel8, zeile18}) {
@@ -282,7 +282,6 @@ void TKVXFORM::DemoTypAuswahlZeigen()
 
 void TKVXFORM::DemoStarten(void (*Laden)())
 {
-    HauptanzeigeSicherstellen();
     if (m_verbindungLaeuft)
         return;
     const Verbindungssperre sperre(m_verbindungLaeuft);
@@ -382,7 +381,6 @@ void TKVXFORM::MCOM4Click() { PortVerbinden(4); }
 
 void TKVXFORM::PortVerbinden(int port)
 {
-    HauptanzeigeSicherstellen();
     // The transactions of a connection process window messages: a second click on a start
     // button would start a second connection inside the first.
     if (m_verbindungLaeuft)
@@ -419,7 +417,6 @@ void TKVXFORM::PortVerbinden(int port)
 
 void TKVXFORM::kAutoClick()
 {
-    HauptanzeigeSicherstellen();
     if (m_verbindungLaeuft)
         return;
     const Verbindungssperre sperre(m_verbindungLaeuft);
@@ -450,7 +447,11 @@ void TKVXFORM::kAutoClick()
         FehlerNr = static_cast<std::uint16_t>(LeseDUXOSensorTyp());
         if (FehlerNr != 0) {
             platform::setDefaultCursor();
-            SucheMelden(FehlerNr);
+            // The program ends here: every status says why.
+            if (FehlerNr == StatusPruefsumme || FehlerNr == StatusTimeout)
+                SucheMelden(FehlerNr);
+            else
+                StatusMelden(FehlerNr);
             ComSchliessen();
             Einstellung.AutostartPort = 0;
             IniSchreiben();
@@ -462,7 +463,8 @@ void TKVXFORM::kAutoClick()
 
     if (!AlleRegisterLesen()) {
         platform::setDefaultCursor();
-        SucheMelden(LeseAlleStatus());
+        // The type was read: the notice names the read that failed, not the type.
+        StatusMelden(LeseAlleStatus());
         ComSchliessen();
         Einstellung.AutostartPort = 0;
         IniSchreiben();
@@ -482,7 +484,6 @@ void TKVXFORM::kAutoClick()
 
 bool TKVXFORM::AutostartDurchfuehren()
 {
-    HauptanzeigeSicherstellen();
     if (!Zustand.Startphase || m_verbindungLaeuft)
         return false;
     const Verbindungssperre sperre(m_verbindungLaeuft);
@@ -515,7 +516,7 @@ bool TKVXFORM::AutostartDurchfuehren()
     }
     if (!AlleRegisterLesen()) {
         platform::setDefaultCursor();
-        SucheMelden(LeseAlleStatus());
+        StatusMelden(LeseAlleStatus());
         ComSchliessen();
         return false;
     }
@@ -523,6 +524,24 @@ bool TKVXFORM::AutostartDurchfuehren()
     HauptbildStarten();
     platform::setDefaultCursor();
     return true;
+}
+
+void TKVXFORM::StartpanelWiederAnbieten()
+{
+    zeile->setText(tr(Wahltext));
+    StartButtonsZeigen();
+    MAutoStart->setVisible(false);
+    Einstellung.AutostartPort = 0;
+    IniSchreiben();
+    // The failed connection may have identified a type and read part of its registers; a
+    // demo type loads only its own values over them and must find what a fresh start
+    // leaves: no level sensor's flags under a switching type, no register of the failed
+    // sensor, none of the menu items its identification showed.
+    TypDatenVorbesetzen();
+    TypDaten.KompensationVorhanden = 0;
+    Reg = SensorRegister{};
+    Mfuell->setVisible(false);
+    Sichtbar(Mteach, false);
 }
 
 void TKVXFORM::MAutoStartClick()
@@ -542,7 +561,6 @@ void TKVXFORM::com2_ohneClick() {}
 
 void TKVXFORM::HauptbildStarten()
 {
-    HauptanzeigeSicherstellen();
     platform::processPendingEvents();
     HalloPanel->hide();
     resize(640, 480);
@@ -616,6 +634,9 @@ void TKVXFORM::HauptbildStarten()
     Ausrichten();
     FormAufbauen(true);
 
+    // The connection's hourglass ends with the connection: the notice is read with the
+    // normal cursor.
+    platform::setDefaultCursor();
     Meldung(tr("Kommunikation Sensor - Interface ausgeschaltet.\rEinschalten über Taste [EIN] in der Menüleiste.\r"
                "Programmierung des Sensor ist möglich."),
             2, 4);

@@ -55,7 +55,6 @@ using namespace zbhauptIntern;
 
 void TKVXFORM::MessenEin()
 {
-    HauptanzeigeSicherstellen();
     Timer1->setEnabled(true);
     Zustand.MessenAktiv = 1;
     sbMeEin->setChecked(true);
@@ -69,7 +68,6 @@ void TKVXFORM::MessenEin()
 
 void TKVXFORM::MessenAus()
 {
-    HauptanzeigeSicherstellen();
     Blinker->hide();
     sbMeEin->setChecked(false);
     SbMeAus->setChecked(true);
@@ -100,7 +98,6 @@ void TKVXFORM::SbMeAusClick()
 
 void TKVXFORM::Timer1Timer()
 {
-    HauptanzeigeSicherstellen();
     if (Zustand.DebugModus) {
         if (TDebug* d = Debug())
             d->DebugTxt->clear();
@@ -123,16 +120,10 @@ void TKVXFORM::Timer1Timer()
         Timer1->setEnabled(false);
         Zustand.ErsterTakt = 0;
         if (Einstellung.AutostartPort != 0) {
-            if (AutostartDurchfuehren()) {
+            if (AutostartDurchfuehren())
                 MAutoStart->setVisible(true);
-            } else {
-                zeile->setText(
-                    tr("Wählen Sie eine Schnittstelle oder den Demo-Modus, wenn kein Interface angeschlossen ist."));
-                StartButtonsZeigen();
-                MAutoStart->setVisible(false);
-                Einstellung.AutostartPort = 0;
-                IniSchreiben();
-            }
+            else
+                StartpanelWiederAnbieten();
         }
     }
 
@@ -150,27 +141,26 @@ void TKVXFORM::Timer1Timer()
     Zustand.ZyklusAktiv = 1;
     Blinker->setVisible(Blinker->isHidden());
 
+    // Status and distance come apart: a sensor at 1 to 5 mm measures, it does not fail.
+    Entfernungsmessung messung;
     if (Zustand.DemoModus)
-        Hilfswert = static_cast<std::int16_t>(DemoEntfernung());
+        messung.MM = static_cast<std::int16_t>(DemoEntfernung());
     else if (TypDaten.SensorFamilie == QLatin1String("S"))
-        Hilfswert = Entfernung8();
+        messung = Entfernung8Messen();
     else
-        Hilfswert = Entfernung16();
-    const int d = Hilfswert;
+        messung = Entfernung16Messen();
+    Hilfswert = messung.MM;
 
-    if (d >= 6) {
-        AnzeigeAktualisieren(d);
-        Timer1->setEnabled(Zustand.MessenAktiv);
-        Zustand.ZyklusAktiv = 0;
+    if (messung.Status != StatusOK) {
+        AbfrageFehler(messung.Status);
         return;
     }
-    if (d <= 0) {
-        // Neither a status nor a distance: this poll shows nothing, the next one follows.
-        Timer1->setEnabled(Zustand.MessenAktiv);
-        Zustand.ZyklusAktiv = 0;
-        return;
-    }
-    AbfrageFehler(d);
+    // 0 mm is what a count beyond the 16-bit millimetres leaves: no distance to show, and
+    // the next poll follows.
+    if (messung.MM > 0)
+        AnzeigeAktualisieren(messung.MM);
+    Timer1->setEnabled(Zustand.MessenAktiv);
+    Zustand.ZyklusAktiv = 0;
 }
 
 QString TKVXFORM::AnalogwertText(Real wert, bool spannung)
@@ -188,7 +178,6 @@ QString TKVXFORM::AnalogwertText(Real wert, bool spannung)
 
 void TKVXFORM::SchaltLabelsSchieben()
 {
-    HauptanzeigeSicherstellen();
     SAFeld->move(saLI->x() - R(Real(SAFeld->width()) / 2), SAFeld->y());
     if (SAFeld->x() < RechterRand(NBmarke))
         SAFeld->move(RechterRand(NBmarke), SAFeld->y());
@@ -198,7 +187,6 @@ void TKVXFORM::SchaltLabelsSchieben()
 
 void TKVXFORM::AnzeigeAktualisieren(int d)
 {
-    HauptanzeigeSicherstellen();
     const AnzeigeWerte& a = Anzeige;
     const Real x = Massstab.PixelProMM;
     const bool skaliert = x != 0;
@@ -207,12 +195,12 @@ void TKVXFORM::AnzeigeAktualisieren(int d)
     if (Zustand.ArhGrob) {
         ARHAnzeige->setRange(0, 255);
         ARHAnzeige->setValue(Reg.F3);
-        ARHLabel->setText(QStringLiteral("ARH : ") + Zahl(Reg.F3));
+        ARHLabel->setText(tr("ARH : ") + Zahl(Reg.F3));
     }
     if (Zustand.ArhFein) {
         ARHAnzeige->setRange(a.BereichAnfangMM, std::max<int>(a.BereichAnfangMM, a.BereichEndeMM));
         ARHAnzeige->setValue(std::clamp<int>(d, ARHAnzeige->minimum(), ARHAnzeige->maximum()));
-        ARHLabel->setText(QStringLiteral("ARH : ") + Zahl(d));
+        ARHLabel->setText(tr("ARH : ") + Zahl(d));
     }
 
     oObjekt->setGeometry(R(x * d) + 70, 20 - R(Massstab.AnstiegProMM * d), oObjekt->width(),
@@ -353,16 +341,16 @@ void TKVXFORM::AnzeigeAktualisieren(int d)
     }
 }
 
-void TKVXFORM::AbfrageFehler(int d)
+void TKVXFORM::AbfrageFehler(int status)
 {
     Timer1->setEnabled(false);
     Com.TypLesenFehler = 1;
 
-    const AbfrageFehlerText& t = AbfrageFehlerTexte[d - 1];
-    const QString status = QCoreApplication::translate("Verbindungsstatus", t.Box + BoxPraefix);
-    Hilfswert2 = Meldung(QString::fromUtf8(t.Box, BoxPraefix) + status, 0, 12);
+    const AbfrageFehlerText& t = AbfrageFehlerTexte[status - 1];
+    const QString text = QCoreApplication::translate("Verbindungsstatus", t.Box + BoxPraefix);
+    Hilfswert2 = Meldung(QString::fromUtf8(t.Box, BoxPraefix) + text, 0, 12);
     if (Zustand.DebugModus)
-        ProtokollZeile(QString::fromUtf8(t.Log, LogPraefix) + status);
+        ProtokollZeile(QString::fromUtf8(t.Log, LogPraefix) + text);
 
     if (Hilfswert2 == 2) {
         const QString frage = QStringLiteral("T:") + QCoreApplication::translate("kvx::TKVXFORM", EndeFrage);

@@ -64,17 +64,11 @@ protected:
     void SetUp() override
     {
         AllesZuruecksetzen();
-        // A pseudo-terminal answers at once; a silent sensor need not cost two seconds.
-        Com.TimeoutZaehler = 200;
-        for (int n = 1; n <= 4; ++n)
-            qputenv(QByteArray("KVX_COM") + QByteArray::number(n),
-                    QByteArray("/nonexistent/kvx-tty") + QByteArray::number(n));
-        QFile::remove(platform::findCaseBlind(QString(), QStringLiteral("kvx.ini")));
-        QFile::remove(platform::onDriveC(QStringLiteral("RESALT.TMP")));
-        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
+        Vorbereiten();
 
         platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
             boxen.push_back(r);
+            sanduhrBeiBox.push_back(platform::hourglassCursorShown());
             if (!antworten.empty()) {
                 const platform::MsgAnswer a = antworten.front();
                 antworten.pop_front();
@@ -100,6 +94,30 @@ protected:
         platform::setHelpHandler({});
     }
 
+    // COM1..COM4 at missing devices, no settings or reset file.
+    static void Vorbereiten()
+    {
+        // A pseudo-terminal answers at once; a silent sensor need not cost two seconds.
+        Com.TimeoutZaehler = 200;
+        for (int n = 1; n <= 4; ++n)
+            qputenv(QByteArray("KVX_COM") + QByteArray::number(n),
+                    QByteArray("/nonexistent/kvx-tty") + QByteArray::number(n));
+        QFile::remove(platform::findCaseBlind(QString(), QStringLiteral("kvx.ini")));
+        QFile::remove(platform::onDriveC(QStringLiteral("RESALT.TMP")));
+        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
+    }
+
+    // Between the rows of a table: as Neuanfang, and the scripted answers, the recorded
+    // ends, the ports and the settings file too, as at the start of a test (the message
+    // box answerer stays).
+    void Neubeginn()
+    {
+        Neuanfang();
+        antworten.clear();
+        programmEnden.clear();
+        Vorbereiten();
+    }
+
     static void AllesZuruecksetzen()
     {
         ZbanzZuruecksetzen();
@@ -121,6 +139,21 @@ protected:
         form->show();
         QApplication::processEvents();
         return form;
+    }
+
+    // A fresh start for the next row of a table: no form, no sensor, every unit reset.
+    void Neuanfang()
+    {
+        delete form;
+        form = nullptr;
+        ComSchliessen();
+        sims.clear();
+        boxen.clear();
+        sanduhrBeiBox.clear();
+        AllesZuruecksetzen();
+        Com.TimeoutZaehler = 200;
+        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
+        QFile::remove(platform::onDriveC(QStringLiteral("RESALT.TMP")));
     }
 
     // The simulated sensor of type `typ` on COMn.
@@ -223,6 +256,8 @@ protected:
     TKVXFORM* form = nullptr;
     std::vector<std::unique_ptr<sim::SimSensor>> sims;
     std::vector<platform::MessageBoxRequest> boxen;
+    // For each box of `boxen`: whether the hourglass stood over it.
+    std::vector<bool> sanduhrBeiBox;
     std::deque<platform::MsgAnswer> antworten;
     std::vector<int> programmEnden;
 };

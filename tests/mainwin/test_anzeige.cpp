@@ -165,22 +165,13 @@ TEST_F(Anzeige_, TabsMenusAndGroupsByKindOfOutput)
         EXPECT_EQ(Sichtbar(form->SEFeld), schaltmarken);
         EXPECT_TRUE(Sichtbar(form->NBmarke));
         EXPECT_EQ(form->EBmarke->x(), 568);
-        EXPECT_EQ(form->NBmarke->x(), 68 + static_cast<int>(Round(Anzeige.BereichAnfangMM * Massstab.PixelProMM)));
         EXPECT_TRUE(form->sbInter->isChecked());
         EXPECT_FALSE(form->sbSPS->isChecked());
         EXPECT_EQ(form->windowTitle(), QStringLiteral("KELVARO für Windows V2.32p/ Sensor : ")
                                            + TypDaten.SensorBestellnummer + QLatin1Char(' ')
                                            + TypDaten.SensorAusgangstyp);
 
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
-        QFile::remove(platform::onDriveC(QStringLiteral("RESALT.TMP")));
+        Neubeginn();
     }
 }
 
@@ -375,36 +366,57 @@ TEST_F(Anzeige_, CompensationControlsByTypeOrAccessCode)
     EXPECT_TRUE(Sichtbar(form->MTemp));
 }
 
+// DL7400: blind zone 57 mm, range end 328 mm, switching 90 to 288 mm, hysteresis 1 mm;
+// 500 / 328 pixels per millimetre from x 70.
 TEST_F(Anzeige_, GraphicMarksAndLabels)
 {
-    Demo("DL8200");
-    const AnzeigeWerte& a = Anzeige;
-    EXPECT_EQ(Massstab.PixelProMM, Real(500) / a.BereichEndeMM);
-    EXPECT_EQ(Massstab.AnstiegProMM, Real(20) / a.BereichEndeMM);
-    EXPECT_EQ(Massstab.WachstumProMM, Real(39) / a.BereichEndeMM);
-    const int hy = static_cast<int>(Round(a.HYWert * Massstab.PixelProMM));
-    EXPECT_EQ(form->saLI->geometry(), QRect(TKVXFORM::AchsenX(a.SAWert), 75, hy, 15));
-    EXPECT_EQ(form->seLI->geometry(), QRect(TKVXFORM::AchsenX(a.SEWert), 75, hy, 15));
-    EXPECT_EQ(form->saAnf->geometry(), QRect(TKVXFORM::AchsenX(a.SAWert), 75, 3, 15));
-    EXPECT_EQ(form->trenner->geometry(), QRect(70, 89, 520, 2));
-    EXPECT_EQ(form->DuxoBmp->geometry(), QRect(10, 15, 595, 60));
-    EXPECT_EQ(form->EBmarke->geometry(), QRect(568, 75, 4, 15));
+    Demo("DL7400");
+    ASSERT_EQ(Anzeige.BereichAnfangMM, 57);
+    ASSERT_EQ(Anzeige.BereichEndeMM, 328);
+    struct Marke {
+        const char* name;
+        QWidget* w;
+        QRect rahmen;
+    };
+    const Marke marken[] = {
+        {"blind zone", form->NBmarke, {155, 75, 4, 15}},
+        {"range end", form->EBmarke, {568, 75, 4, 15}},
+        {"switching start, hysteresis wide", form->saLI, {207, 75, 2, 15}},
+        {"switching end, hysteresis wide", form->seLI, {509, 75, 2, 15}},
+        {"exact switching start", form->saAnf, {207, 75, 3, 15}},
+        {"exact switching end", form->seAnf, {509, 75, 3, 15}},
+        {"axis", form->trenner, {70, 89, 520, 2}},
+        {"sensor picture", form->DuxoBmp, {10, 15, 595, 60}},
+    };
+    for (const Marke& m : marken)
+        EXPECT_EQ(m.w->geometry(), m.rahmen) << m.name;
+    struct Feld {
+        const char* name;
+        QLabel* l;
+        const char* text;
+    };
+    const Feld felder[] = {
+        {"blind zone", form->NBfeld, " 57 mm"},
+        {"range end", form->EBFeld, " 328 mm"},
+        {"switching start", form->SAFeld, " 90 mm"},
+        {"switching end", form->SEFeld, " 288 mm"},
+    };
+    for (const Feld& f : felder)
+        EXPECT_EQ(f.l->text(), QLatin1String(f.text)) << f.name;
+    EXPECT_EQ(form->NBfeld->pos(), QPoint(95, 95));
     EXPECT_EQ(form->EBFeld->pos(), QPoint(560, 95));
-    EXPECT_EQ(form->EBFeld->text(), QStringLiteral(" ") + QString::number(a.BereichEndeMM) + QStringLiteral(" mm"));
-    EXPECT_EQ(form->NBfeld->pos(), QPoint(form->NBmarke->x() - 60, 95));
-    EXPECT_EQ(form->SAFeld->text(), QStringLiteral(" ") + QString::number(a.SAWert) + QStringLiteral(" mm"));
-    EXPECT_EQ(form->SAedit->text(), QStringLiteral(" ") + QString::number(a.SAWert));
-    EXPECT_EQ(form->EBedit->text(), QStringLiteral(" ") + QString::number(a.BereichEndeMM));
+    EXPECT_EQ(form->SAedit->text(), QStringLiteral(" 90"));
+    EXPECT_EQ(form->EBedit->text(), QStringLiteral(" 328"));
 
     // A start value close to the blind zone: its label starts at the mark's right edge; an
     // end value close to the range end keeps 7 pixels from the range-end mark.
-    Anzeige.SAWert = a.BereichAnfangMM + 1;
-    Anzeige.SEWert = a.BereichEndeMM - 1;
+    Anzeige.SAWert = 58;
+    Anzeige.SEWert = 327;
     const Optionsflags o = Optionen;
     form->GrafikAufbauen();
     Optionen = o;
-    EXPECT_EQ(form->SAFeld->x(), form->NBmarke->x() + form->NBmarke->width());
-    EXPECT_EQ(form->SEFeld->x() + form->SEFeld->width() + 7, form->EBmarke->x());
+    EXPECT_EQ(form->SAFeld->x(), 159);
+    EXPECT_EQ(form->SEFeld->x() + form->SEFeld->width() + 7, 568);
 }
 
 TEST_F(Anzeige_, OutputCharacteristic)
@@ -431,10 +443,11 @@ TEST_F(Anzeige_, OutputCharacteristic)
         form->AnalogKennlinieZeichnen();
         EXPECT_EQ(form->stromUnten->text(), QLatin1String(f.unten));
         EXPECT_EQ(form->stromOben->text(), QLatin1String(f.oben));
-        const int xa = static_cast<int>(Round(400 * Massstab.PixelProMM));
-        const int xe = static_cast<int>(Round(1000 * Massstab.PixelProMM));
-        EXPECT_EQ(form->aaLi->x(), xa + 68);
-        EXPECT_EQ(form->aeLi->x(), xe + 68);
+        // DL8200's range ends at 1372 mm: 400 mm lie at 146 pixels, 1000 mm at 364.
+        const int xa = 146;
+        const int xe = 364;
+        EXPECT_EQ(form->aaLi->x(), 214);
+        EXPECT_EQ(form->aeLi->x(), 432);
         EXPECT_EQ(form->AAfeld->text(), QStringLiteral("400 mm"));
         const QImage& b = form->AnalogBMP->bild();
         ASSERT_EQ(b.size(), QSize(520, 50));
@@ -454,7 +467,7 @@ TEST_F(Anzeige_, OptionMarksFollowTheFlags)
     struct Fall {
         const char* name;
         std::uint8_t Optionsflags::*flag;
-        platform::RadioGroup* TKVXFORM::*gruppe;
+        Anzeigeteil<platform::RadioGroup> TKVXFORM::*gruppe;
         int wennGesetzt;
         QAction* TKVXFORM::*an;
         QAction* TKVXFORM::*aus;

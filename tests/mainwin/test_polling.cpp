@@ -25,7 +25,6 @@ protected:
         form->Timer1Timer();
         ASSERT_EQ(Zustand.ZyklusAktiv, 0);
     }
-    static int X(int mm) { return static_cast<int>(Round(mm * Massstab.PixelProMM)) + 70; }
 };
 
 const QString Endefrage = QStringLiteral(
@@ -82,25 +81,43 @@ TEST_F(Polling, TheTimerDrivesThePolls)
     EXPECT_TRUE(form->Timer1->enabled());
 }
 
+// DL7400 has its range from 57 to 328 mm: 500 / 328 pixels per millimetre from x 70.
 TEST_F(Polling, TheObjectPictureFollowsTheDistance)
+{
+    Demo("DL7400");
+    form->sbMeEin->click();
+    ASSERT_EQ(Anzeige.BereichEndeMM, 328);
+    struct Fall {
+        int d;
+        QRect objekt; // the width stays the picture's own
+        QPoint label;
+    };
+    const Fall faelle[] = {
+        {100, {222, 14, 0, 62}, {172, 5}},
+        {200, {375, 8, 0, 74}, {325, 5}},
+        {300, {527, 2, 0, 86}, {477, 5}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.d);
+        Takt(f.d);
+        const QRect o = form->oObjekt->geometry();
+        EXPECT_EQ(QRect(o.x(), o.y(), 0, o.height()), f.objekt);
+        EXPECT_TRUE(Sichtbar(form->oObjekt));
+        EXPECT_EQ(form->entFeld->pos(), f.label);
+        EXPECT_EQ(form->entFeld->text(), QString::number(f.d) + QStringLiteral(" mm"));
+    }
+}
+
+// From 1000 mm on the distance label stands 60 pixels left of the object, below 50.
+TEST_F(Polling, DistanceLabelOfFourDigits)
 {
     Demo("DL8120");
     form->sbMeEin->click();
     ASSERT_GT(Anzeige.BereichEndeMM, 1200);
-    struct Fall {
-        int d;
-        int labelAbstand;
-    };
-    for (const Fall f : {Fall{500, 50}, Fall{999, 50}, Fall{1000, 60}, Fall{1200, 60}}) {
-        SCOPED_TRACE(f.d);
-        Takt(f.d);
-        const QRect o = form->oObjekt->geometry();
-        EXPECT_EQ(o.x(), X(f.d));
-        EXPECT_EQ(o.y(), 20 - static_cast<int>(Round(Massstab.AnstiegProMM * f.d)));
-        EXPECT_EQ(o.height(), static_cast<int>(Round(Massstab.WachstumProMM * f.d)) + 50);
-        EXPECT_TRUE(Sichtbar(form->oObjekt));
-        EXPECT_EQ(form->entFeld->pos(), QPoint(o.x() - f.labelAbstand, 5));
-        EXPECT_EQ(form->entFeld->text(), QString::number(f.d) + QStringLiteral(" mm"));
+    for (const auto& [d, abstand] : {std::pair{999, 50}, std::pair{1000, 60}}) {
+        SCOPED_TRACE(d);
+        Takt(d);
+        EXPECT_EQ(form->entFeld->pos(), QPoint(form->oObjekt->x() - abstand, 5));
     }
 }
 
@@ -138,6 +155,34 @@ TEST_F(Polling, EmptyValueFieldsLeaveTheCharacteristicWhole)
     EXPECT_EQ(form->anaFeld->width(), 0);
 }
 
+// The output marker stands only at a measured value: not after the first build (measuring
+// is off then), nor after any rebuild while measuring is off.
+TEST_F(Polling, NoOutputMarkerWhileMeasuringIsOff)
+{
+    for (const char* typ : {"DL8200", "DK200A", "DK200P"}) {
+        SCOPED_TRACE(typ);
+        Demo(typ);
+        ASSERT_EQ(Zustand.MessenAktiv, 0);
+        ASSERT_TRUE(Sichtbar(form->AnalogBMP));
+        EXPECT_FALSE(Sichtbar(form->AnalogSymbol));
+        form->Timer1Timer(); // the first tick finds measuring off
+        EXPECT_FALSE(Sichtbar(form->AnalogSymbol));
+        form->FormAufbauen(false);
+        EXPECT_FALSE(Sichtbar(form->AnalogSymbol));
+
+        form->sbMeEin->click();
+        Takt(Anzeige.BereichAnfangMM + 100);
+        EXPECT_TRUE(Sichtbar(form->AnalogSymbol));
+        form->FormAufbauen(false);
+        EXPECT_TRUE(Sichtbar(form->AnalogSymbol)); // a rebuild while measuring keeps it
+        form->SbMeAus->click();
+        form->FormAufbauen(true);
+        EXPECT_FALSE(Sichtbar(form->AnalogSymbol));
+        EXPECT_EQ(form->anaFeld->text(), QString());
+        Neubeginn();
+    }
+}
+
 TEST_F(Polling, AnalogueOutputValue)
 {
     Demo("DL8200");
@@ -149,23 +194,25 @@ TEST_F(Polling, AnalogueOutputValue)
         bool vierBisZwanzig;
         int d;
         const char* text;
+        int x; // the marker: DL8200's range ends at 1372 mm, 500 / 1372 pixels per mm from 70
     };
     // Analogue range 1000 .. 2000 mm.
     const Fall faelle[] = {
-        {"4..20 rising at the start", false, false, true, 1000, " 4,0  mA"},
-        {"4..20 rising at the end", false, false, true, 2000, "20,0  mA"},
-        {"4..20 falling at the start", false, true, true, 1000, "20,0  mA"},
-        {"4..20 falling at the end", false, true, true, 2000, " 4,0  mA"},
-        {"4..20 below the range", false, false, true, 600, " 4,0  mA"},
-        {"4..20 beyond the range", false, false, true, 2600, "20,0  mA"},
-        {"0..20 rising midway", false, false, false, 1500, "10,0  mA"},
-        {"0..20 falling at the start", false, true, false, 1000, "20,0  mA"},
-        {"0..20 rising at the start", false, false, false, 1000, "0,0   mA"},
-        {"voltage 0.5 V", true, false, false, 1050, "0,5   V"},
-        {"voltage 5.3 V", true, false, false, 1530, " 5,3  V"},
-        {"voltage exactly 10 V", true, false, false, 2000, "10  V"},
-        {"voltage falling at the end", true, true, false, 2000, "0,0   V"},
+        {"4..20 rising at the start", false, false, true, 1000, " 4,0  mA", 434},
+        {"4..20 rising at the end", false, false, true, 2000, "20,0  mA", 799},
+        {"4..20 falling at the start", false, true, true, 1000, "20,0  mA", 434},
+        {"4..20 falling at the end", false, true, true, 2000, " 4,0  mA", 799},
+        {"4..20 below the range", false, false, true, 600, " 4,0  mA", 289},
+        {"4..20 beyond the range", false, false, true, 2600, "20,0  mA", 1018},
+        {"0..20 rising midway", false, false, false, 1500, "10,0  mA", 617},
+        {"0..20 falling at the start", false, true, false, 1000, "20,0  mA", 434},
+        {"0..20 rising at the start", false, false, false, 1000, "0,0   mA", 434},
+        {"voltage 0.5 V", true, false, false, 1050, "0,5   V", 453},
+        {"voltage 5.3 V", true, false, false, 1530, " 5,3  V", 628},
+        {"voltage exactly 10 V", true, false, false, 2000, "10  V", 799},
+        {"voltage falling at the end", true, true, false, 2000, "0,0   V", 799},
     };
+    ASSERT_EQ(Anzeige.BereichEndeMM, 1372);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Anzeige.AAWert = 1000;
@@ -176,8 +223,8 @@ TEST_F(Polling, AnalogueOutputValue)
         Takt(f.d);
         EXPECT_EQ(form->anaFeld->text(), QString::fromUtf8(f.text));
         EXPECT_TRUE(Sichtbar(form->AnalogSymbol));
-        EXPECT_EQ(form->AnalogSymbol->x(), X(f.d));
-        EXPECT_EQ(form->anaFeld->pos(), QPoint(X(f.d) - 50, 140));
+        EXPECT_EQ(form->AnalogSymbol->x(), f.x);
+        EXPECT_EQ(form->anaFeld->pos(), QPoint(f.x - 50, 140));
         EXPECT_EQ(form->AAfeld->text(), QStringLiteral(" 1000 mm"));
         EXPECT_EQ(form->AEfeld->text(), QStringLiteral(" 2000 mm"));
     }
@@ -351,7 +398,7 @@ TEST_F(Polling, EditFieldsFollowOnlyChangedValues)
     EXPECT_EQ(form->SAedit->text(), QStringLiteral(" 777"));
     EXPECT_EQ(form->AEedit->text(), QStringLiteral(" 1111"));
     EXPECT_EQ(Letzte.LetzterSAWert, 777);
-    EXPECT_EQ(form->saLI->x(), X(777));
+    EXPECT_EQ(form->saLI->x(), 353); // 70 + Round(777 × 500 / 1372)
     EXPECT_EQ(form->SAFeld->text(), QStringLiteral(" 777 mm"));
 }
 
@@ -376,24 +423,65 @@ TEST_F(Polling, RangeEndOfZero)
 
 // --- against the sensor ----------------------------------------------------------------------
 
+// CA8 (time factor 1) with EB 4095 and a blind zone of 100 mm (NB + SI + 130 counts
+// less its correction 80 make 581 counts, 99.9 mm): the range ends at 804 mm.
 TEST_F(Polling, LiveDistanceFromTheSensor)
 {
-    sim::SimSensor* s = Verbinden(QStringLiteral("CA8"));
+    sim::SimSensor* s = SensorAn(1);
+    s->setPair(4, 4095); // EB
+    s->setPair(5, 0);    // SI
+    s->setPair(6, 531);  // NB
+    Starten();
+    form->kCOM1->click();
+    ASSERT_EQ(Zustand.HauptbildAktiv, 1);
+    ASSERT_EQ(Anzeige.BereichAnfangMM, 100);
+    ASSERT_EQ(Anzeige.BereichEndeMM, 804);
     form->sbMeEin->click();
-    for (std::uint16_t ez : {1000, 2048, 3500}) {
-        SCOPED_TRACE(ez);
-        s->setDistance(ez);
+    struct Fall {
+        std::uint16_t ez;
+        int mm;
+        int x;
+    };
+    for (const Fall f : {Fall{1000, 272, 239}, Fall{2048, 452, 351}, Fall{3500, 702, 507}}) {
+        SCOPED_TRACE(f.ez);
+        s->setDistance(f.ez);
         s->clearRecords();
         form->Timer1Timer();
-        const int d = static_cast<int>(Round(TypDaten.Zeitfaktor * (Real(ez) * Reg.EB / 4095 * 0.172L)))
-                      + Anzeige.BereichAnfangMM;
-        EXPECT_EQ(form->entFeld->text(), QString::number(d) + QStringLiteral(" mm"));
-        EXPECT_EQ(form->oObjekt->x(), X(d));
+        EXPECT_EQ(form->entFeld->text(), QString::number(f.mm) + QStringLiteral(" mm"));
+        EXPECT_EQ(form->oObjekt->x(), f.x);
         EXPECT_EQ(Rahmen(s, 0x60 + 3), 1);
         EXPECT_TRUE(form->Timer1->enabled());
         EXPECT_EQ(Zustand.ZyklusAktiv, 0);
     }
     EXPECT_TRUE(boxen.size() == 1u); // only the notice after the connection
+}
+
+// A sensor 1 to 5 mm away measures like any other: its distance is no error status.
+TEST_F(Polling, DistancesOfOneToFiveMillimetres)
+{
+    sim::SimSensor* s = SensorAn(1);
+    s->setPair(4, 4095); // EB: 0.172 mm per count (time factor 1)
+    Starten();
+    form->kCOM1->click();
+    ASSERT_EQ(Zustand.HauptbildAktiv, 1);
+    // A blind zone the test takes down to 0 mm, so that these distances lie beyond it.
+    Anzeige.BereichAnfangMM = 0;
+    form->sbMeEin->click();
+    boxen.clear();
+    struct Fall {
+        std::uint16_t ez;
+        const char* text;
+    };
+    for (const Fall f : {Fall{6, "1 mm"}, Fall{17, "3 mm"}, Fall{29, "5 mm"}, Fall{35, "6 mm"}}) {
+        SCOPED_TRACE(f.text);
+        s->setDistance(f.ez);
+        form->Timer1Timer();
+        EXPECT_TRUE(boxen.empty()) << boxen.front().text.toStdString();
+        EXPECT_EQ(form->entFeld->text(), QLatin1String(f.text));
+        EXPECT_TRUE(form->Timer1->enabled());
+        EXPECT_EQ(Com.TypLesenFehler, 0);
+        boxen.clear();
+    }
 }
 
 // A failed poll asks OK/Cancel; OK identifies the sensor again, reads it once and rebuilds.
@@ -460,24 +548,47 @@ TEST_F(Polling, FailedPollIsLogged)
     EXPECT_TRUE(zeilen.contains(QStringLiteral("kvxhaupt: -- Timer: 1500 --")));
 }
 
+// The recovery after a failed poll resumes polling only while measuring is on: switched
+// off while its box was open, the sensor hears nothing more once the recovery is done.
 TEST_F(Polling, RecoveryResumesPollingOnlyWhileMeasuring)
 {
-    sim::SimSensor* s = Verbinden(QStringLiteral("CA8"));
-    form->sbMeEin->click();
-    boxen.clear();
-    s->addFault({3, sim::Fault::WrongCheck, 0x80, 1});
-    // The user switches measuring off while the error box is open.
-    platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-        boxen.push_back(r);
-        form->MessenAus();
-        return platform::MsgAnswer::Ok;
-    });
-    form->Timer1Timer();
-    ASSERT_EQ(BoxTexte(), QStringList{QStringLiteral("T1:Prüfsummefehler")});
-    // The busy notice's end starts the timer; its next tick finds measuring off.
-    form->Timer1Timer();
-    EXPECT_FALSE(form->Timer1->enabled());
-    EXPECT_EQ(Zustand.MessenAktiv, 0);
+    struct Fall {
+        const char* name;
+        bool ausImDialog; // the user switches measuring off while the error box is open
+    };
+    for (const Fall f : {Fall{"measuring kept on", false}, Fall{"measuring switched off", true}}) {
+        SCOPED_TRACE(f.name);
+        sim::SimSensor* s = Verbinden(QStringLiteral("CA8"));
+        form->sbMeEin->click();
+        boxen.clear();
+        s->clearRecords();
+        s->addFault({3, sim::Fault::WrongCheck, 0x80, 1});
+        platform::setMessageBoxAnswerer([this, aus = f.ausImDialog](const platform::MessageBoxRequest& r) {
+            boxen.push_back(r);
+            if (aus)
+                form->SbMeAusClick();
+            return platform::MsgAnswer::Ok;
+        });
+        form->Timer1Timer();
+        ASSERT_EQ(BoxTexte(), QStringList{QStringLiteral("T1:Prüfsummefehler")});
+        ASSERT_EQ(Rahmen(s, 0x40 + 24), 1); // the recovery read the sensor once
+        s->clearRecords();
+        // The ticks that follow on their own, at the type's 1500 ms.
+        if (f.ausImDialog) {
+            EXPECT_TRUE(WartenBis([this] { return !form->Timer1->enabled(); }));
+            QTest::qWait(1800);
+            EXPECT_TRUE(s->received().empty());
+            EXPECT_FALSE(form->Timer1->enabled());
+            EXPECT_EQ(form->fFehlermeldung->text(), QStringLiteral(" ----   Messen Aus   ---- "));
+        } else {
+            EXPECT_TRUE(WartenBis([s] { return Rahmen(s, 0x60 + 3) > 0; }));
+            EXPECT_TRUE(form->Timer1->enabled());
+        }
+        EXPECT_EQ(Zustand.MessenAktiv, f.ausImDialog ? 0 : 1);
+        EXPECT_EQ(boxen.size(), 1u);
+
+        Neubeginn();
+    }
 }
 
 TEST_F(Polling, CancelOffersTheProgramEnd)
@@ -505,15 +616,7 @@ TEST_F(Polling, CancelOffersTheProgramEnd)
         EXPECT_EQ(ResetDateiDa("RESNEU.TMP"), !ende);
         EXPECT_EQ(Rahmen(s, 0x40 + 24), ende ? 0 : 1); // the recovery's read-all
         EXPECT_TRUE(IniZeilen().isEmpty()); // this end writes no settings file
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        programmEnden.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
+        Neubeginn();
     }
 }
 
@@ -537,24 +640,32 @@ TEST_F(Polling, PollWithoutDistanceOrStatus)
 
 // --- ticks that do not poll ------------------------------------------------------------------
 
-TEST_F(Polling, MenuLockPausesPollingForFiveSeconds)
+// A top-level menu pauses the polling until 5 s after its last opening: a second opening
+// 1.5 s after the first holds it to about 6.5 s after the first.
+TEST_F(Polling, MenuLockLastsFiveSecondsFromTheLastOpening)
 {
-    Demo("DL8200");
+    Demo("DL8200"); // polls every 500 ms
     form->sbMeEin->click();
-    emit form->M_BE->aboutToShow();
-    EXPECT_EQ(Zustand.MenueSperre, 1);
-    EXPECT_TRUE(form->SperrTimer->enabled());
-    EXPECT_EQ(form->SperrTimer->interval(), 5000);
+    ASSERT_TRUE(form->Timer1->enabled());
     const std::uint16_t vorher = Zustand.DemoEntfernungWert;
-    form->Timer1Timer();
+    QElapsedTimer uhr;
+    emit form->M_BE->aboutToShow();
+    uhr.start();
+    EXPECT_EQ(Zustand.MenueSperre, 1);
+    QTest::qWait(1500);
+    EXPECT_EQ(Zustand.DemoEntfernungWert, vorher); // three ticks came and polled nothing
+    emit form->M_HI->aboutToShow();
+    const qint64 zweite = uhr.elapsed();
+    ASSERT_TRUE(WartenBis([] { return Zustand.MenueSperre == 0; }, 10000));
+    const qint64 frei = uhr.elapsed();
     EXPECT_EQ(Zustand.DemoEntfernungWert, vorher);
-    emit form->M_HI->aboutToShow(); // a second opening starts the 5 s again
-    EXPECT_TRUE(form->SperrTimer->enabled());
-    form->SperrTimerTimer();
-    EXPECT_EQ(Zustand.MenueSperre, 0);
+    // Qt may end a 5 s timer up to 5 % early; from the first opening it would end 1.5 s
+    // before this bound.
+    EXPECT_GE(frei - zweite, 4700);
+    EXPECT_LT(frei - zweite, 8000);
     EXPECT_FALSE(form->SperrTimer->enabled());
-    form->Timer1Timer();
-    EXPECT_EQ(Zustand.DemoEntfernungWert, vorher + 10);
+    // The next tick polls again.
+    EXPECT_TRUE(WartenBis([vorher] { return Zustand.DemoEntfernungWert != vorher; }));
 }
 
 TEST_F(Polling, TransferLockKeepsTicksOut)

@@ -5,7 +5,9 @@
 // write. Sensors are simulated on pseudo-terminals behind the real serial layer.
 #include "HauptformFixture.h"
 
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -69,14 +71,15 @@ TEST_F(Start, StartPanelLayout)
     }
     EXPECT_EQ(form->zeile->text(), Wahltext);
     EXPECT_EQ(form->kAuto->toolTip(), QStringLiteral("Alle Schnittstellen werden geprüft."));
+    // The hints' "\r" are the tool tips' line breaks.
     EXPECT_EQ(form->kCOM1->toolTip(),
-              QStringLiteral("Interface an der seriellen Schnittstelle COM1 aktivieren.\r"
+              QStringLiteral("Interface an der seriellen Schnittstelle COM1 aktivieren.\n"
                              "Ein Sonar-Sensor muß am Interface angeschlossen sein!"));
     EXPECT_EQ(form->kCom2->toolTip(),
-              QStringLiteral("Interface an der seriellen Schnittstelle COM2 aktivieren.\r"
+              QStringLiteral("Interface an der seriellen Schnittstelle COM2 aktivieren.\n"
                              "Ein Sonar-Sensor muß am Interface angeschlossen sein!"));
     EXPECT_EQ(form->kDemo->toolTip(),
-              QStringLiteral("KELVARO im DEMO-MODE starten.\rDatensätze von Disk können gelesen werden."));
+              QStringLiteral("KELVARO im DEMO-MODE starten.\nDatensätze von Disk können gelesen werden."));
 
     // The "Datei" menu offers only COM3, COM4 and the end; everything else waits for a sensor.
     for (QAction* a : {form->MDopen, form->MDstore, form->Mdruck, form->MdruckSetup, form->N1, form->N2,
@@ -260,15 +263,7 @@ TEST_F(Start, PortButtonsConnect)
         EXPECT_EQ(Rahmen(s, 0x40 + 24), 1); // the read-all ends with TE/F4
         EXPECT_TRUE(ResetDateiDa("RESNEU.TMP"));
         EXPECT_FALSE(platform::hourglassCursorShown());
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
-        qputenv(QByteArray("KVX_COM") + QByteArray::number(f.port), "/nonexistent/kvx-tty");
+        Neubeginn();
     }
 }
 
@@ -321,14 +316,7 @@ TEST_F(Start, TypeReadFailuresOnAPortButton)
         EXPECT_EQ(Zustand.HauptbildAktiv, 0);
         EXPECT_FALSE(ResetDateiDa("RESNEU.TMP"));
         EXPECT_TRUE(IniZeilen().isEmpty());
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        programmEnden.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
+        Neubeginn();
     }
 }
 
@@ -363,6 +351,47 @@ TEST_F(Start, ReadAllThatRecoversWithinItsTries)
     EXPECT_EQ(Zustand.HauptbildAktiv, 1);
     EXPECT_EQ(Rahmen(s, 0x60 + 5), LeseAlleVersuche);
     EXPECT_TRUE(ResetDateiDa("RESNEU.TMP"));
+}
+
+// The automatic search and the autostart give up a read-all as the port buttons do: the
+// type was read, so the notice names the status of the read that failed.
+TEST_F(Start, GivenUpReadAllOnTheSearchAndTheAutostartNamesItsStatus)
+{
+    struct Fall {
+        const char* name;
+        bool autostart;
+        sim::Fault fehler;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"search, check byte", false, sim::Fault::WrongCheck, "Prüfsummefehler"},
+        {"search, silence", false, sim::Fault::Silence, "Kommunikationsfehler PC-KELVARO"},
+        {"autostart, check byte", true, sim::Fault::WrongCheck, "Prüfsummefehler"},
+        {"autostart, silence", true, sim::Fault::Silence, "Kommunikationsfehler PC-KELVARO"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        IniSchreibenMit(f.autostart ? 1 : 0, 0);
+        sim::SimSensor* s = SensorAn(1);
+        s->addFault({5, f.fehler}); // SI, every read
+        Starten();
+        if (f.autostart) {
+            ASSERT_TRUE(WartenBis([this] { return Sichtbar(form->kAuto); }, 20000));
+            EXPECT_TRUE(programmEnden.empty());
+            EXPECT_EQ(Zustand.Startphase, 1);
+        } else {
+            form->kAuto->click();
+            EXPECT_EQ(programmEnden, std::vector<int>{0});
+        }
+        EXPECT_EQ(Rahmen(s, 0x60 + 5), LeseAlleVersuche);
+        ASSERT_FALSE(boxen.empty());
+        EXPECT_EQ(boxen.back().text, QString::fromUtf8(f.meldung));
+        EXPECT_FALSE(BoxTexte().contains(QStringLiteral("Fehler : Falscher Sensor Typ.")));
+        EXPECT_EQ(Com.ComId, -1);
+        EXPECT_EQ(Zustand.HauptbildAktiv, 0);
+        EXPECT_EQ(IniZeilen().value(9), QStringLiteral("0"));
+        Neubeginn();
+    }
 }
 
 // Clicks on the start buttons while a connection runs (its waits process messages) do
@@ -430,15 +459,7 @@ TEST_F(Start, AutomaticSearchStoresThePortFound)
         EXPECT_EQ(ini[9], QLatin1String(f.port));
         EXPECT_EQ(ini[10], QLatin1String(f.gespeichertService));
         EXPECT_EQ(Rahmen(s, 0x40 + 24), 1);
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        qputenv("KVX_COM1", "/nonexistent/kvx-tty1");
-        qputenv("KVX_COM2", "/nonexistent/kvx-tty2");
+        Neubeginn();
     }
 }
 
@@ -448,14 +469,18 @@ TEST_F(Start, AutomaticSearchWithoutAnInterface)
         const char* name;
         bool com2Sensor;
         sim::FaultRule fehler;
-        const char* meldung; // null: no notice
+        const char* meldung; // the last notice with a sensor on COM2
         bool iniGeschrieben;
     };
     const Fall faelle[] = {
         {"no port opens", false, {}, nullptr, false},
         {"check byte on COM2", true, {0, sim::Fault::WrongCheck}, "Fehler : Falscher Sensor Typ.", true},
         {"silence on COM2", true, {0, sim::Fault::Silence}, "Kein Interface gefunden.", true},
-        {"wrong type on COM2", true, {0, sim::Fault::ErrorAnswer, 0x80}, nullptr, true},
+        // The program ends: the other statuses say why as well.
+        {"wrong type on COM2", true, {0, sim::Fault::ErrorAnswer, 0x80}, "Falscher Typ oder kein Sensor vorhanden",
+         true},
+        {"sensor missing on COM2", true, {0, sim::Fault::ErrorAnswer, 0x81}, "Sensor fehlt", true},
+        {"wrong echo on COM2", true, {0, sim::Fault::WrongEcho}, "Sensor und Interface synchronisieren", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -473,25 +498,15 @@ TEST_F(Start, AutomaticSearchWithoutAnInterface)
         EXPECT_EQ(texte[1], QStringLiteral("OPEN Error : COM1 not ready !"));
         if (!f.com2Sensor) {
             EXPECT_EQ(texte.back(), QStringLiteral("OPEN Error : COM2 not ready !"));
-        } else if (f.meldung) {
-            EXPECT_EQ(texte.back(), QString::fromUtf8(f.meldung));
         } else {
-            EXPECT_EQ(texte.size(), 2);
+            EXPECT_EQ(texte.back(), QString::fromUtf8(f.meldung));
         }
         const QStringList ini = IniZeilen();
         EXPECT_EQ(!ini.isEmpty(), f.iniGeschrieben);
         if (!ini.isEmpty()) {
             EXPECT_EQ(ini[9], QStringLiteral("0"));
         }
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        programmEnden.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        qputenv("KVX_COM2", "/nonexistent/kvx-tty2");
+        Neubeginn();
     }
 }
 
@@ -552,15 +567,7 @@ TEST_F(Start, FailedAutostartOffersTheStartPanelAgain)
         EXPECT_EQ(IniZeilen().value(9), QStringLiteral("0"));
         EXPECT_EQ(Zustand.Startphase, 1);
         EXPECT_EQ(Com.ComId, -1);
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        for (int n = 1; n <= 4; ++n)
-            qputenv(QByteArray("KVX_COM") + QByteArray::number(n), "/nonexistent/kvx-tty");
+        Neubeginn();
     }
 }
 
@@ -579,6 +586,61 @@ TEST_F(Start, DemoAfterAFailedAutostartMeasures)
     form->Timer1Timer();
     EXPECT_EQ(Zustand.DemoEntfernungWert, vorher + 10);
     EXPECT_EQ(form->entFeld->text(), QString::number(vorher + 10) + QStringLiteral(" mm"));
+}
+
+// What the user sees of a demo type: its tabs, menus and texts, and the type and values
+// behind them.
+QStringList Abbild(const TKVXFORM* f)
+{
+    QStringList a;
+    for (int i = 0; i < f->einsteller->count(); ++i)
+        a << QStringLiteral("tab ") + f->einsteller->tabText(i);
+    for (QMenu* m : {f->M_SA, f->M_AA, f->M_EI, f->M_P_W, f->M_T49, f->Mteach})
+        a << m->objectName() + QStringLiteral(" shown %1").arg(m->menuAction()->isVisible());
+    a << QStringLiteral("Mfuell shown %1").arg(f->Mfuell->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(f->TeachGroupe), static_cast<QWidget*>(f->HY2edit),
+                       static_cast<QWidget*>(f->mwMarke), static_cast<QWidget*>(f->AnalogBMP)})
+        a << w->objectName() + QStringLiteral(" shown %1").arg(!w->isHidden());
+    a << f->SAlabel->text() << f->SElabel->text() << f->AusgangGroup->title();
+    const TypMerkerFlags& m = TypDaten.TypMerker;
+    a << QStringLiteral("class %1%2%3%4%5%6%7%8 M18 %9 level %10")
+             .arg(m.CA).arg(m.CB).arg(m.CC).arg(m.CD).arg(m.CE).arg(m.DA).arg(m.DB).arg(m.DC)
+             .arg(m.M18).arg(m.FuellstandSensor);
+    a << QStringLiteral("outputs %1 %2 %3 %4 comp %5 nopoti %6 series %7 factor %8")
+             .arg(TypDaten.AnzahlSchaltausgaenge).arg(TypDaten.HatAnalogausgang).arg(TypDaten.HatFrequenzausgang)
+             .arg(TypDaten.HatPWMAusgang).arg(TypDaten.KompensationVorhanden).arg(TypDaten.SchaltpunkteOhnePoti)
+             .arg(TypDaten.SensorSerie).arg(double(TypDaten.Zeitfaktor));
+    a << QStringLiteral("range %1..%2 switching %3..%4 hysteresis %5")
+             .arg(Anzeige.BereichAnfangMM).arg(Anzeige.BereichEndeMM).arg(Anzeige.SAWert).arg(Anzeige.SEWert)
+             .arg(Anzeige.HYWert);
+    return a;
+}
+
+// A sensor identified but not read sends the user back to the start panel; a demo type
+// chosen then is the same as after a fresh start, not a mix with the failed sensor's type
+// (a level sensor's flags under a switching type) or its registers.
+TEST_F(Start, DemoAfterAGivenUpReadAllIsTheDemoOfAFreshStart)
+{
+    struct Fall {
+        const char* demo;
+        const char* sensor; // the autostart's sensor, whose read-all never succeeds
+    };
+    for (const Fall f : {Fall{"DK400S", "EA2"}, Fall{"DL7400", "DA5"}, Fall{"DK200A", "CE8"}}) {
+        SCOPED_TRACE(std::string(f.demo) + " after " + f.sensor);
+        Demo(f.demo);
+        const QStringList frisch = Abbild(form);
+        Neubeginn();
+
+        IniSchreibenMit(1, 0);
+        SensorAn(1, QLatin1String(f.sensor))->addFault({5, sim::Fault::WrongCheck}); // SI, every read
+        Starten();
+        ASSERT_TRUE(WartenBis([this] { return Sichtbar(form->kDemo); }, 20000));
+        ASSERT_EQ(Zustand.HauptbildAktiv, 0);
+        Demo(f.demo);
+        EXPECT_EQ(Abbild(form), frisch);
+
+        Neubeginn();
+    }
 }
 
 TEST_F(Start, AutostartOffForgetsThePort)
@@ -611,6 +673,96 @@ TEST_F(Start, DemoTypeDisablesTheSensorCommands)
     EXPECT_EQ(BoxTexte(), QStringList{Nachverbindung});
     EXPECT_EQ(form->RedAlertFeld->geometry(), QRect(300, 3, 350, 120));
     EXPECT_FALSE(Sichtbar(form->RedAlertFeld));
+}
+
+// The connection's hourglass is gone when the notice after it comes up.
+TEST_F(Start, NoticeAfterConnectingShowsTheNormalCursor)
+{
+    struct Fall {
+        const char* name;
+        int iniPort;
+        std::function<void(TKVXFORM*)> verbinden;
+    };
+    const Fall faelle[] = {
+        {"port button", 0, [](TKVXFORM* f) { f->kCOM1->click(); }},
+        {"automatic search", 0, [](TKVXFORM* f) { f->kAuto->click(); }},
+        {"autostart", 1, [](TKVXFORM*) { WartenBis([] { return Zustand.HauptbildAktiv == 1; }); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        IniSchreibenMit(f.iniPort, 0);
+        SensorAn(1);
+        Starten();
+        f.verbinden(form);
+        ASSERT_EQ(Zustand.HauptbildAktiv, 1);
+        ASSERT_TRUE(WartenBis([this] { return !boxen.empty() && boxen.back().text == Nachverbindung; }));
+        EXPECT_FALSE(sanduhrBeiBox.back());
+        EXPECT_FALSE(platform::hourglassCursorShown());
+        Neubeginn();
+    }
+}
+
+// The tool bar holds the only "Ein" and "Aus": it stays docked at the top, with no handle
+// to drag it off and no context menu of the window that hides it.
+TEST_F(Start, ToolBarCannotBeHiddenOrMoved)
+{
+    Demo("DL8200");
+    QToolBar* leiste = form->KnopfPanel;
+    EXPECT_TRUE(Sichtbar(leiste));
+    EXPECT_EQ(form->toolBarArea(leiste), Qt::TopToolBarArea);
+    EXPECT_FALSE(leiste->isMovable());
+    EXPECT_FALSE(leiste->isFloatable());
+    EXPECT_EQ(leiste->allowedAreas(), Qt::TopToolBarArea);
+    EXPECT_EQ(form->createPopupMenu(), nullptr);
+
+    // A right click on the bar: a menu that came up would be closed and counted.
+    int menues = 0;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            ++menues;
+            p->close();
+        }
+    });
+    wache.start(20);
+    const QPoint stelle(leiste->width() - 5, leiste->height() / 2);
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, leiste->mapToGlobal(stelle));
+    QApplication::sendEvent(leiste, &klick);
+    QTest::qWait(100);
+    wache.stop();
+    EXPECT_EQ(menues, 0);
+    EXPECT_TRUE(Sichtbar(leiste));
+}
+
+// The main display's controls are built after the start panel's first painting; whatever
+// reaches one of them earlier finds it built, without a check of its own.
+TEST_F(Start, MainDisplayControlsAreThereWhenReached)
+{
+    Zustand.Startphase = 1;
+    {
+        TKVXFORM f;
+        // The start panel alone until it has been painted.
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("SAedit")), nullptr);
+        EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("DL7400")), nullptr);
+        f.MessenAus();
+        EXPECT_EQ(f.fFehlermeldung->text(), QStringLiteral(" ----   Messen Aus   ---- "));
+        EXPECT_NE(f.findChild<QLineEdit*>(QStringLiteral("SAedit")), nullptr);
+        EXPECT_EQ(static_cast<QLineEdit*>(f.SAedit), f.findChild<QLineEdit*>(QStringLiteral("SAedit")));
+    }
+    {
+        // The link reaches the display through the window's interface.
+        TKVXFORM f;
+        Hauptfenster* h = &f;
+        h->AnzeigeelementText(Hauptfenster::Anzeigeelement::HYedit, QStringLiteral(" 7"));
+        EXPECT_EQ(f.HYedit->text(), QStringLiteral(" 7"));
+        h->TeachGroupeSetzen(2);
+        EXPECT_EQ(f.TeachGroupe->itemIndex(), 2);
+    }
+    // Shown, the form builds them once the start panel is on the screen.
+    Starten();
+    EXPECT_TRUE(WartenBis([this] { return form->findChild<QLineEdit*>(QStringLiteral("SAedit")) != nullptr; }));
+    EXPECT_TRUE(Sichtbar(form->HalloPanel));
+    EXPECT_FALSE(Sichtbar(form->HauptPanel));
 }
 
 TEST_F(Start, SpecialModeShowsTheServiceItems)
@@ -678,15 +830,7 @@ TEST_F(Start, EndAsksAndThenClosesDeletesAndWrites)
             EXPECT_EQ(Zustand.ProgrammEnde, 0);
             EXPECT_TRUE(form->Timer1->enabled());
         }
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        boxen.clear();
-        programmEnden.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
+        Neubeginn();
     }
 }
 
