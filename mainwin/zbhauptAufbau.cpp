@@ -72,7 +72,6 @@ void TKVXFORM::FormAufbauen()
 
 void TKVXFORM::FormAufbauen(bool Neu)
 {
-    HauptanzeigeSicherstellen();
     if (Zustand.Startphase)
         return;
 
@@ -131,31 +130,29 @@ void TKVXFORM::FormAufbauen(bool Neu)
         b->move(5, 5);
     for (QGroupBox* b : {SchaltBox, EinBox, AnalogBox, PWMBox})
         b->resize(EinstellEbene->width() - 10, EinstellEbene->height() - 8);
-    {
-        const std::pair<QLabel*, int> zeile1[] = {{SAlabel, 10}, {SElabel, 250}, {HYlabel, 480}};
-        QLineEdit* edits[] = {SAedit, SEedit, HYedit};
-        QLabel* mms[] = {SAmm, SEmm, HYmm};
-        for (int i = 0; i < 3; ++i) {
-            Setzen(zeile1[i].first, zeile1[i].second, 30);
-            Setzen(edits[i], RechterRand(zeile1[i].first) + 5, 30);
-            Setzen(mms[i], RechterRand(edits[i]) + 5, 30);
+    // A line of labels at their designed left edges, each with its field and unit after it.
+    struct Feld {
+        QLabel* label;
+        int links;
+        QLineEdit* edit;
+        QLabel* mm;
+    };
+    auto FeldZeile = [](std::initializer_list<Feld> zeile, int oben) {
+        const QWidget* davor = nullptr;
+        for (const Feld& f : zeile) {
+            Setzen(f.label, Nach(f.links, {davor}, Abstand), oben);
+            Setzen(f.edit, RechterRand(f.label) + AbstandKlein, oben);
+            Setzen(f.mm, RechterRand(f.edit) + AbstandKlein, oben);
+            davor = f.mm;
         }
-    }
-    AusgangGroup->setGeometry(20, 70, 140, 70);
-    EinstGroup->setGeometry(230, 70, 140, 70);
-    {
-        const std::pair<QLabel*, int> analog[] = {{AAlabel, 20}, {AElabel, 250}};
-        QLineEdit* edits[] = {AAedit, AEedit};
-        QLabel* mms[] = {AAmm, AEmm};
-        for (int i = 0; i < 2; ++i) {
-            Setzen(analog[i].first, analog[i].second, 30);
-            Setzen(edits[i], RechterRand(analog[i].first) + 5, 30);
-            Setzen(mms[i], RechterRand(edits[i]) + 5, 30);
-        }
-    }
-    KennGroup->setGeometry(20, 70, 140, 70);
-    AnalogEinGroup->setGeometry(230, 70, 140, 70);
-    StromGroup->setGeometry(440, 70, 140, 70);
+    };
+    FeldZeile({{SAlabel, 10, SAedit, SAmm}, {SElabel, 250, SEedit, SEmm}, {HYlabel, 480, HYedit, HYmm}}, 30);
+    Einpassen(AusgangGroup, {20, 70, 140, 70});
+    Einpassen(EinstGroup, {Nach(230, {AusgangGroup}, Abstand), 70, 140, 70});
+    FeldZeile({{AAlabel, 20, AAedit, AAmm}, {AElabel, 250, AEedit, AEmm}}, 30);
+    Einpassen(KennGroup, {20, 70, 140, 70});
+    Einpassen(AnalogEinGroup, {Nach(230, {KennGroup}, Abstand), 70, 140, 70});
+    Einpassen(StromGroup, {Nach(440, {AnalogEinGroup}, Abstand), 70, 140, 70});
     auto EinSpalte = [this] {
         QLabel* labels[] = {BZlabel, EBlabel, MWlabel, VSlabel};
         QLineEdit* edits[] = {BZedit, EBedit, MWedit, VSedit};
@@ -170,28 +167,37 @@ void TKVXFORM::FormAufbauen(bool Neu)
         Setzen(EBmm, RechterRand(EBedit) + 5, 60);
     };
     EinSpalte();
-    ZustandGroup->setGeometry(425, 12, 190, 70);
-    HYEgroup->setGeometry(220, 12, 200, 40);
-    TEMPgroup->setGeometry(220, 61, 200, 40);
-    FRQGroup->setGeometry(220, 110, 200, 40);
-    FOutGroup->setGeometry(425, 110, 190, 40);
+    // The settings page's two columns of groups stand right of the fields and units; they
+    // are placed once the kind has given FRQGroup its caption (below).
+    auto EinGruppen = [this] {
+        const int links1 = Nach(220, {BZmm, EBmm, MWedit, VSedit}, AbstandKlein);
+        const int breite1 = SpaltenBreite({HYEgroup, TEMPgroup, FRQGroup});
+        Einpassen(HYEgroup, {links1, 12, 200, 40}, breite1);
+        Einpassen(TEMPgroup, {links1, 61, 200, 40}, breite1);
+        Einpassen(FRQGroup, {links1, 110, 200, 40}, breite1);
+        const int links2 = Nach(425, {HYEgroup}, AbstandKlein);
+        const int breite2 = SpaltenBreite({ZustandGroup, FOutGroup});
+        Einpassen(ZustandGroup, {links2, 12, 190, 70}, breite2);
+        Einpassen(FOutGroup, {links2, 110, 190, 40}, breite2);
+    };
+    // The PWM page's fields stand in three columns over its two lines.
     Setzen(MinPlabel, 60, 22);
-    Setzen(MinPedit, 130, 22);
-    Setzen(MaxPlabel, 236, 22);
-    Setzen(MaxPedit, 310, 22);
     Setzen(anfPlabel, 12, 44);
-    Setzen(anfPedit, 130, 44);
-    Setzen(endPlabel, 204, 44);
-    Setzen(endPedit, 310, 44);
-    Setzen(frqPlabel, 490, 22);
-    Setzen(frqPedit, 555, 22);
-    Setzen(minProLabel, 404, 44);
-    Setzen(minProEdit, 450, 44);
-    Setzen(maxProLabel, 504, 44);
-    Setzen(MaxProEdit, 555, 44);
-    PKennGroup->move(36, 80);
-    PEinGroup->move(244, 80);
-    pBereichGroup->move(446, 80);
+    Setzen(MinPedit, Nach(130, {MinPlabel, anfPlabel}, AbstandKlein), 22);
+    Setzen(anfPedit, MinPedit->x(), 44);
+    Setzen(MaxPlabel, Nach(236, {MinPedit}, Abstand), 22);
+    Setzen(endPlabel, Nach(204, {anfPedit}, Abstand), 44);
+    Setzen(MaxPedit, Nach(310, {MaxPlabel, endPlabel}, AbstandKlein), 22);
+    Setzen(endPedit, MaxPedit->x(), 44);
+    Setzen(frqPlabel, Nach(490, {MaxPedit}, Abstand), 22);
+    Setzen(minProLabel, Nach(404, {endPedit}, Abstand), 44);
+    Setzen(minProEdit, Nach(450, {minProLabel}, AbstandKlein), 44);
+    Setzen(maxProLabel, Nach(504, {minProEdit}, Abstand), 44);
+    Setzen(frqPedit, Nach(555, {frqPlabel, maxProLabel}, AbstandKlein), 22);
+    Setzen(MaxProEdit, frqPedit->x(), 44);
+    Einpassen(PKennGroup, {36, 80, 140, 70});
+    Einpassen(PEinGroup, {Nach(244, {PKennGroup}, Abstand), 80, 140, 70});
+    Einpassen(pBereichGroup, {Nach(446, {PEinGroup}, Abstand), 80, 140, 70});
 
     // Second defaults.
     AnalogEinGroup->show();
@@ -349,24 +355,24 @@ void TKVXFORM::FormAufbauen(bool Neu)
         SEpopup->setText(tr("Leermeldung Smin"));
         HYpopup->setText(tr("Hysterese für Smax"));
 
-        // The switching page in two rows.
+        // The switching page in two rows: each field stands after both labels of its column.
         Setzen(SAlabel, 10, 30);
-        Setzen(SElabel, 240, 30);
         Setzen(HYlabel, 10, 55);
-        Setzen(HY2label, 240, 55);
-        Setzen(SAedit, RechterRand(SAlabel) + 15, 30);
-        Setzen(SAmm, RechterRand(SAedit) + 15, 30);
-        Setzen(SEedit, RechterRand(SElabel) + 15, 30);
-        Setzen(SEmm, RechterRand(SEedit) + 15, 30);
+        Setzen(SAedit, Nach(RechterRand(SAlabel) + 15, {HYlabel}, AbstandKlein), 30);
         Setzen(HYedit, SAedit->x(), 55);
-        Setzen(HY2edit, SEedit->x(), 55);
+        Setzen(SAmm, RechterRand(SAedit) + 15, 30);
         Setzen(HYmm, SAmm->x(), 55);
+        Setzen(SElabel, Nach(240, {SAmm}, Abstand), 30);
+        Setzen(HY2label, SElabel->x(), 55);
+        Setzen(SEedit, Nach(RechterRand(SElabel) + 15, {HY2label}, AbstandKlein), 30);
+        Setzen(HY2edit, SEedit->x(), 55);
+        Setzen(SEmm, RechterRand(SEedit) + 15, 30);
         Setzen(HY2mm, SEmm->x(), 55);
         for (QWidget* w : {static_cast<QWidget*>(HY2label), static_cast<QWidget*>(HY2edit),
                            static_cast<QWidget*>(HY2mm)})
             w->show();
-        TeachGroupe->move(460, 20);
-        AusgangGroup->move(240, 80);
+        Einpassen(AusgangGroup, {240, 80, 140, 70});
+        Einpassen(TeachGroupe, {Nach(460, {SEmm, AusgangGroup}, AbstandKlein), 20, 140, 80});
 
         // The settings page with the reduced mean value.
         for (QWidget* w : {static_cast<QWidget*>(MWRedLabel), static_cast<QWidget*>(MWRedEdit),
@@ -385,6 +391,8 @@ void TKVXFORM::FormAufbauen(bool Neu)
         Setzen(MWBerEdit, RechterRand(MWBerLabel) + 10, 120);
         Setzen(MWBermm, RechterRand(MWBerEdit) + 10, 120);
     }
+    EinGruppen();
+
     if (!Neu) {
         // The page shown stays; its tab, if the kind still has it, stays chosen.
         const QSignalBlocker block(einsteller);
@@ -423,7 +431,6 @@ void TKVXFORM::FormAufbauen(bool Neu)
 
 void TKVXFORM::OptionenAnzeigen()
 {
-    HauptanzeigeSicherstellen();
     const Optionsflags& o = Optionen;
     const bool pwm = TypDaten.HatPWMAusgang;
     auto Paar = [](QAction* an, QAction* aus, bool gesetzt) {
@@ -479,12 +486,12 @@ void TKVXFORM::OptionenAnzeigen()
 
 void TKVXFORM::AnalogGrafikEin()
 {
-    HauptanzeigeSicherstellen();
-    for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AnalogSymbol),
-                       static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
-                       static_cast<QWidget*>(stromOben), static_cast<QWidget*>(stromUnten),
-                       static_cast<QWidget*>(anaFeld), static_cast<QWidget*>(aaLi),
-                       static_cast<QWidget*>(aeLi)})
+    // The output marker stands only at a measured value: the polling cycle shows it, and
+    // measuring off takes it away.
+    for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AAfeld),
+                       static_cast<QWidget*>(AEfeld), static_cast<QWidget*>(stromOben),
+                       static_cast<QWidget*>(stromUnten), static_cast<QWidget*>(anaFeld),
+                       static_cast<QWidget*>(aaLi), static_cast<QWidget*>(aeLi)})
         w->show();
     AnalogBMP->setGeometry(70, 120, 520, 50);
     AnalogSymbol->setGeometry(AnalogSymbol->x(), 130, AnalogSymbol->width(), 30);
@@ -507,7 +514,6 @@ void TKVXFORM::AnalogGrafikEin()
 
 void TKVXFORM::AnalogGrafikAus()
 {
-    HauptanzeigeSicherstellen();
     for (QWidget* w : {static_cast<QWidget*>(AnalogBMP), static_cast<QWidget*>(AnalogSymbol),
                        static_cast<QWidget*>(AAfeld), static_cast<QWidget*>(AEfeld),
                        static_cast<QWidget*>(stromOben), static_cast<QWidget*>(stromUnten),
@@ -518,7 +524,6 @@ void TKVXFORM::AnalogGrafikAus()
 
 void TKVXFORM::AnalogKennlinieZeichnen()
 {
-    HauptanzeigeSicherstellen();
     const AnzeigeWerte& a = Anzeige;
     const bool analog = TypDaten.HatAnalogausgang;
     const bool pwm = TypDaten.HatPWMAusgang;
@@ -592,7 +597,6 @@ int TKVXFORM::AchsenX(Real mm)
 
 void TKVXFORM::GrafikAufbauen()
 {
-    HauptanzeigeSicherstellen();
     OptionenAnzeigen();
 
     const AnzeigeWerte& a = Anzeige;

@@ -3,7 +3,8 @@
 // and design visibility. The form texts are German; TexteSetzen gives the edition's texts
 // when the form is shown, and the texts no routine sets stay German in every edition. The
 // graphic, the setting pages' groups and the demo types' buttons are built after the
-// start panel (TKVXFORM::HauptanzeigeSicherstellen), which covers them until then.
+// start panel (TKVXFORM::HauptanzeigeSicherstellen, on first painting or first use), which
+// covers them until then.
 #include "zbhaupt.h"
 
 #include "Grafik.h"
@@ -416,7 +417,11 @@ void TKVXFORM::WerkzeugleisteErstellen()
 {
     KnopfPanel = new QToolBar(this);
     KnopfPanel->setObjectName(QStringLiteral("KnopfPanel"));
+    // It holds the only "Ein" and "Aus": docked at the top for good, no handle to drag it
+    // off (and the window offers no menu that hides it, TKVXFORM::createPopupMenu).
     KnopfPanel->setFloatable(false);
+    KnopfPanel->setMovable(false);
+    KnopfPanel->setAllowedAreas(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, KnopfPanel);
 
     // The buttons stand at fixed places on the bar, as on the dock panel they come from.
@@ -501,7 +506,7 @@ void TKVXFORM::StartPanelErstellen()
     const QString reiter[] = {QStringLiteral("Varno 2"), QStringLiteral("Varno 3"), QStringLiteral("Varno M18")};
     for (int i = 0; i < 3; ++i)
         DemoWahl->addTab(Neu<QWidget>(nullptr, seitenNamen[i]), reiter[i]);
-    // The type buttons wait for HauptanzeigeSicherstellen.
+    // The type buttons come with the main display's build.
     DemoWahl->hide();
 }
 
@@ -581,7 +586,7 @@ void TKVXFORM::HauptPanelErstellen()
         EinstellEbene->addWidget(Neu<QWidget>(nullptr, QByteArray("EinstellSeite" + QByteArray::number(i)).constData()));
     EinstellEbeneSeiten = {QStringLiteral("Schaltausgang"), QStringLiteral("Einstellung"),
                            QStringLiteral("Analogausgang"), QStringLiteral("PWM-Ausgang")};
-    // The graphic and the pages' groups wait for HauptanzeigeSicherstellen.
+    // The graphic and the pages' groups come with the main display's build.
     HauptPanel->hide();
 }
 
@@ -822,6 +827,44 @@ void TKVXFORM::HandlerVerbinden()
     connect(sbMeEin, &QToolButton::clicked, this, &TKVXFORM::sbMeEinClick);
     connect(SbMeAus, &QToolButton::clicked, this, &TKVXFORM::SbMeAusClick);
     connect(einsteller, &QTabBar::currentChanged, this, &TKVXFORM::einstellerChange);
+    // The handlers of the main display's controls come with their build
+    // (AnzeigeHandlerVerbinden): reaching a control here would build them all before the
+    // start panel is on the screen.
+    connect(ManSchalt, &QAction::triggered, this, &TKVXFORM::ManSchaltClick);
+    connect(MendSchalt, &QAction::triggered, this, &TKVXFORM::MendSchaltClick);
+    connect(MHyWert, &QAction::triggered, this, &TKVXFORM::MHyWertClick);
+    connect(Mblind, &QAction::triggered, this, &TKVXFORM::MblindClick);
+    connect(Merfass, &QAction::triggered, this, &TKVXFORM::MerfassClick);
+    connect(Mmittel, &QAction::triggered, this, &TKVXFORM::MmittelClick);
+    connect(Mdaempfung, &QAction::triggered, this, &TKVXFORM::MdaempfungClick);
+    connect(Mfuell, &QAction::triggered, this, &TKVXFORM::MfuellClick);
+    connect(ManAnalog, &QAction::triggered, this, &TKVXFORM::ManAnalogClick);
+    connect(MendAnalog, &QAction::triggered, this, &TKVXFORM::MendAnalogClick);
+    connect(M_Smax, &QAction::triggered, this, &TKVXFORM::M_SmaxClick);
+    connect(M_Smin, &QAction::triggered, this, &TKVXFORM::M_SminClick);
+    connect(M_Hmax, &QAction::triggered, this, &TKVXFORM::M_HmaxClick);
+    connect(M_Hmin, &QAction::triggered, this, &TKVXFORM::M_HminClick);
+    connect(M_MStd, &QAction::triggered, this, &TKVXFORM::M_MStdClick);
+    connect(M_RedWert, &QAction::triggered, this, &TKVXFORM::M_RedWertClick);
+    connect(M_RedBereich, &QAction::triggered, this, &TKVXFORM::M_RedBereichClick);
+}
+
+void TKVXFORM::AnzeigeHandlerVerbinden()
+{
+    OptionenVerbinden();
+
+    TastenVerbinden(SAedit, &TKVXFORM::SAeditKeyPress);
+    TastenVerbinden(SEedit, &TKVXFORM::SEeditKeyPress);
+    TastenVerbinden(HYedit, &TKVXFORM::HYeditKeyPress);
+    TastenVerbinden(HY2edit, &TKVXFORM::HY2editKeyPress);
+    TastenVerbinden(BZedit, &TKVXFORM::BZeditKeyPress);
+    TastenVerbinden(EBedit, &TKVXFORM::EBeditKeyPress);
+    TastenVerbinden(MWedit, &TKVXFORM::MWeditKeyPress);
+    TastenVerbinden(VSedit, &TKVXFORM::VSeditKeyPress);
+    TastenVerbinden(MWRedEdit, &TKVXFORM::MWRedEditKeyPress);
+    TastenVerbinden(MWBerEdit, &TKVXFORM::MWBerEditKeyPress);
+    TastenVerbinden(AAedit, &TKVXFORM::AAeditKeyPress);
+    TastenVerbinden(AEedit, &TKVXFORM::AEeditKeyPress);
 }
 
 } // namespace kvx

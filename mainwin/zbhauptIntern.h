@@ -11,10 +11,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace kvx::zbhauptIntern {
 
@@ -107,6 +110,40 @@ inline void Setzen(QWidget* w, int links, int oben)
 inline int RechterRand(const QWidget* w)
 {
     return w->x() + w->width();
+}
+
+// The pages are designed for the German texts. A control stands at its designed left
+// edge, or further right where a control before it on its line (an edition's wider text)
+// reaches past that edge less the gap; with the German texts the design holds.
+inline int Nach(int links, std::initializer_list<const QWidget*> davor, int abstand)
+{
+    int x = links;
+    for (const QWidget* w : davor) {
+        if (w)
+            x = std::max(x, RechterRand(w) + abstand);
+    }
+    return x;
+}
+
+// The least gaps: 5 pixels where the design leaves 5 (a field after its label, a group
+// beside a unit or another group), 10 before the next label or group along a line.
+inline constexpr int AbstandKlein = 5;
+inline constexpr int Abstand = 10;
+
+// A radio group at its designed bounds, wider where its title or an item needs the room.
+inline void Einpassen(platform::RadioGroup* g, const QRect& rahmen, int breite = 0)
+{
+    g->setGeometry(rahmen.x(), rahmen.y(), std::max({rahmen.width(), breite, g->fittingWidth()}),
+                   rahmen.height());
+}
+
+// Groups standing one above the other share the width the widest of them needs.
+inline int SpaltenBreite(std::initializer_list<const platform::RadioGroup*> gruppen)
+{
+    int breite = 0;
+    for (const platform::RadioGroup* g : gruppen)
+        breite = std::max(breite, g->fittingWidth());
+    return breite;
 }
 
 inline void Sichtbar(QAction* a, bool an)

@@ -2,6 +2,10 @@
 #include "RadioGroup.h"
 
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace kvx::platform {
 
@@ -82,8 +86,40 @@ void RadioGroup::resizeEvent(QResizeEvent* e)
     layoutItems();
 }
 
-// Items fill the client area below the caption in equal rows, as the class library laid
-// them out.
+namespace {
+
+// Items start 8 pixels in; each column is an equal share of the width less 10, and the
+// last column reaches to the frame, so that a text may use all the room there is.
+constexpr int ItemsLeft = 8;
+constexpr int FrameRight = 3;
+
+int columnStride(int width, int columns)
+{
+    return (width - ItemsLeft - 2) / columns;
+}
+
+} // namespace
+
+int RadioGroup::fittingWidth() const
+{
+    int item = 0;
+    for (const QRadioButton* b : m_buttons)
+        item = std::max(item, b->sizeHint().width());
+    int needed = m_buttons.empty() ? 0 : ItemsLeft + m_columns * item + FrameRight;
+
+    // The title's trailing blanks may run under the frame; its letters may not.
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    QString shown = title();
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    if (!shown.isEmpty())
+        needed = std::max(needed, label.left() + fontMetrics().horizontalAdvance(shown) + FrameRight);
+    return needed;
+}
+
+// Items fill the client area below the caption in equal rows.
 void RadioGroup::layoutItems()
 {
     if (m_buttons.empty())
@@ -91,11 +127,13 @@ void RadioGroup::layoutItems()
     const int top = 16;
     const int rows = (count() + m_columns - 1) / m_columns;
     const int h = (height() - top - 4) / (rows > 0 ? rows : 1);
-    const int w = (width() - 16) / m_columns;
+    const int w = columnStride(width(), m_columns);
     for (int i = 0; i < count(); ++i) {
         const int r = i / m_columns;
         const int c = i % m_columns;
-        m_buttons[static_cast<size_t>(i)]->setGeometry(8 + c * w, top + r * h, w, h > 4 ? h : 4);
+        const int x = ItemsLeft + c * w;
+        const int itemWidth = c == m_columns - 1 ? width() - FrameRight - x : w;
+        m_buttons[static_cast<size_t>(i)]->setGeometry(x, top + r * h, itemWidth, h > 4 ? h : 4);
     }
 }
 

@@ -30,6 +30,9 @@ public:
 
     QRadioButton* button(int index) const;
 
+    // The narrowest width at which the title and every item show their text whole.
+    int fittingWidth() const;
+
     // The click handler (the form's OnClick), called after ItemIndex changed by a click.
     std::function<void()> onClick;
 
