@@ -2,6 +2,8 @@
 // every value setter, that shows a prompt and lets the user edit one text.
 #include "Zbinput.h"
 
+#include "LineBreaks.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,15 +23,7 @@ DialogTexte Dialog;
 namespace {
 
 QPointer<TInputDialog> g_inputDialog;
-
-// The prompts are built with "\r" between their lines, which a Windows label breaks at;
-// a Qt label breaks only at "\n".
-QString Zeilenumbrueche(QString Text)
-{
-    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return Text;
-}
+EingabeAntworter g_antworter;
 
 } // namespace
 
@@ -38,7 +32,8 @@ TInputDialog::TInputDialog(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("InputDialog"));
-    setWindowTitle(tr("Dialog"));
+    // Form texts, German in every edition; FormShow writes the caption before any showing.
+    setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(320, 158);
     // A window that stays in memory for the whole run must not keep the program alive
     // once the main window has gone.
@@ -65,7 +60,7 @@ TInputDialog::TInputDialog(QWidget* parent)
     Edit1->setGeometry(20, 81, 273, 20);
     Edit1->setMaxLength(DialogTextLaenge);
 
-    OKBtn = new QPushButton(tr("OK"), this);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(24, 122, 78, 27);
     OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -86,7 +81,7 @@ TInputDialog::TInputDialog(QWidget* parent)
 
 void TInputDialog::FormShow()
 {
-    Label1->setText(Zeilenumbrueche(Dialog.DialogText.left(DialogTextLaenge)));
+    Label1->setText(platform::shownLineBreaks(Dialog.DialogText.left(DialogTextLaenge)));
     Label1->adjustSize();
     Edit1->setText(Dialog.DialogWert.left(DialogTextLaenge));
     setWindowTitle(Dialog.DialogTitel.left(DialogTextLaenge));
@@ -141,6 +136,18 @@ TInputDialog* InputDialog()
     if (!g_inputDialog)
         g_inputDialog = new TInputDialog();
     return g_inputDialog;
+}
+
+void EingabeAntworterSetzen(EingabeAntworter Antworter)
+{
+    g_antworter = std::move(Antworter);
+}
+
+int InputDialogZeigen()
+{
+    if (g_antworter)
+        return g_antworter(Dialog);
+    return InputDialog()->exec();
 }
 
 void ZbinputZuruecksetzen()

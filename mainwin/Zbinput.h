@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QHideEvent;
 class QLabel;
@@ -62,6 +64,15 @@ private:
 // The one input dialog of the program: created at program start (or at its first use)
 // and kept until the program ends.
 TInputDialog* InputDialog();
+
+// How the value dialogs show the input dialog: InputDialogZeigen opens it modally with the
+// exchange strings and gives its modal result (ModalOK or ModalAbbruch), DialogWert then
+// holding the edited text. A test puts an answerer in the dialog's place: it gets the
+// exchange strings as the dialog would show them, may change DialogWert, and returns the
+// modal result. An empty answerer gives the dialog back.
+using EingabeAntworter = std::function<int(DialogTexte&)>;
+void EingabeAntworterSetzen(EingabeAntworter Antworter);
+int InputDialogZeigen();
 
 // Places a window of fixed size in the middle of its screen; the small dialogs open there.
 void AufBildschirmMitte(QWidget* Fenster);
