@@ -1,0 +1,435 @@
+// The main form's edit fields of the setting pages and its value menu items. Enter in a
+// field checks the typed number against the field's bounds and hands it to the setting's
+// setter in kvxProg, which programs the sensor; Esc throws the typing away. A value menu
+// item opens the setter's own value dialog. Both wait while a poll or a transfer runs and
+// pause Timer1 around the setter.
+#include "zbhaupt.h"
+#include "zbhauptIntern.h"
+
+#include "Programmzustand.h"
+#include "Zbalert.h"
+#include "kvxAnzeige.h"
+#include "kvxLesen.h"
+#include "kvxProg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace kvx {
+
+using namespace zbhauptIntern;
+
+namespace {
+
+constexpr char Enter = 13;
+constexpr char Esc = 27;
+
+// Bounds are computed signed: register data that do not fit together (a switching end
+// beyond the detection range) give an empty range, which refuses every entry, instead
+// of a 16-bit difference wrapped round to a huge one.
+struct Bereich {
+    std::int32_t Min;
+    std::int32_t Max;
+};
+
+std::int32_t I(std::uint16_t w)
+{
+    return w;
+}
+
+bool Familie8()
+{
+    return TypDaten.SensorFamilie == QLatin1String("S");
+}
+
+// --- bounds of the fields ----------------------------------------------------------------------
+
+Bereich SAGrenzen()
+{
+    const AnzeigeWerte& a = Anzeige;
+    return {I(a.BereichAnfangMM) + 1, I(a.SEWert) - a.HYWert - 1};
+}
+
+Bereich SEGrenzen()
+{
+    const AnzeigeWerte& a = Anzeige;
+    return {I(a.SAWert) + a.HYWert + 1, I(a.BereichEndeMM) - a.HYWert - 1};
+}
+
+// The narrower side of the switching window, at most what 250 hysteresis steps hold.
+Bereich HYGrenzen()
+{
+    const AnzeigeWerte& a = Anzeige;
+    return {1, std::min({I(a.BereichEndeMM) - a.SEWert, I(a.SEWert) - a.SAWert, HystereseMaxMM(false)})};
+}
+
+Bereich HY2Grenzen()
+{
+    const AnzeigeWerte& a = Anzeige;
+    return {1, std::min(I(a.SEWert) - a.SAWert - a.HYWert, HystereseMaxMM(true))};
+}
+
+// The 12-bit points count from the blind zone, so a blind zone beyond the analogue end
+// would turn AE negative. The cap holds where AEWert is a point of the sensor (analogue
+// end, or a level sensor's reduced range); without an analogue output it is 0 mm and
+// would refuse every blind zone.
+Bereich BZGrenzen()
+{
+    const AnzeigeWerte& a = Anzeige;
+    std::int32_t max = TypDaten.AnzahlSchaltausgaenge == 0 ? I(a.AAWert) - 1 : I(a.SAWert) - 1;
+    if (!Familie8() && (TypDaten.HatAnalogausgang || TypDaten.TypMerker.FuellstandSensor))
+        max = std::min(max, I(a.AEWert) - 50);
+    return {TypDaten.BlindzoneMin, max};
+}
+
+Bereich EBGrenzen()
+{
+    const AnzeigeWerte& a = Anzeige;
+    std::int32_t min = 2 * I(a.HYWert) + a.SAWert + 2;
+    if (TypDaten.SensorBereich == QLatin1String("U60") || TypDaten.SensorBereich == QLatin1String("I60"))
+        min = std::max(min, 6500);
+    if (!Familie8())
+        min = std::max(min, I(a.AAWert) + 50);
+    return {min, TypDaten.ErfassungsbereichMax};
+}
+
+Bereich MWGrenzen()
+{
+    return {1, 255};
+}
+
+Bereich VSGrenzen()
+{
+    const QString& b = TypDaten.SensorBereich;
+    const bool bisSieben =
+        TypDaten.Zeitfaktor == 1.25L || b == QLatin1String("I400") || b == QLatin1String("I200");
+    return {0, bisSieben ? 7 : 8};
+}
+
+Bereich MWBerGrenzen()
+{
+    return {Anzeige.SAWert, I(Anzeige.BereichEndeMM) - 1};
+}
+
+Bereich AAGrenzen()
+{
+    return {I(Anzeige.BereichAnfangMM) + 1, I(Anzeige.AEWert) - 10};
+}
+
+Bereich AEGrenzen()
+{
+    return {I(Anzeige.AAWert) + 10, I(Anzeige.BereichEndeMM) - 1};
+}
+
+// --- the fields ----------------------------------------------------------------------------------
+
+using Feldzeiger = decltype(&TKVXFORM::SAedit);
+
+struct Feld {
+    Feldzeiger Edit;
+    const char* Titel; // the title of the setter's dialog, shared with it
+    std::uint16_t (*Aktuell)();
+    Bereich (*Grenzen)();
+    bool Anzahl; // a count: the range message names no unit
+    void (*Setzer)(std::uint16_t);
+    bool Timer1Aus; // the hysteresis field lets the polling run on
+};
+
+const Feld SAEintrag{&TKVXFORM::SAedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang Schaltbereich"),
+                     [] { return Anzeige.SAWert; }, SAGrenzen, false, SchaltAnfangEingeben, true};
+const Feld SEEintrag{&TKVXFORM::SEedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende Schaltbereich"),
+                     [] { return Anzeige.SEWert; }, SEGrenzen, false, SchaltEndeEingeben, true};
+const Feld HYEintrag{&TKVXFORM::HYedit, QT_TRANSLATE_NOOP("Wertdialog", "Hysterese"),
+                     [] { return Anzeige.HYWert; }, HYGrenzen, false, HystereseEingeben, false};
+const Feld HY2Eintrag{&TKVXFORM::HY2edit, QT_TRANSLATE_NOOP("Wertdialog", "Hysterese für Smin"),
+                      [] { return Anzeige.HYSminWert; }, HY2Grenzen, false, HystereseSminEingeben, true};
+const Feld BZEintrag{&TKVXFORM::BZedit, QT_TRANSLATE_NOOP("Wertdialog", "Blindzone"),
+                     [] { return Anzeige.BereichAnfangMM; }, BZGrenzen, false, BlindzoneEingeben, true};
+const Feld EBEintrag{&TKVXFORM::EBedit, QT_TRANSLATE_NOOP("Wertdialog", "Erfassungsbereich"),
+                     [] { return Anzeige.BereichEndeMM; }, EBGrenzen, false, ErfassungsbereichEingeben, true};
+const Feld MWEintrag{&TKVXFORM::MWedit, QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert"),
+                     [] { return Anzeige.MWWert; }, MWGrenzen, true, MittelwertEingeben, true};
+const Feld VSEintrag{&TKVXFORM::VSedit, QT_TRANSLATE_NOOP("Wertdialog", "Dämpfung"),
+                     [] { return Anzeige.Daempfung; }, VSGrenzen, true, DaempfungEingeben, true};
+// The field shows the count in PR, which its setter writes whole; the count last entered
+// in this program run is 0 before any entry and would make Esc show 0 over the sensor's
+// count.
+const Feld MWRedEintrag{&TKVXFORM::MWRedEdit, QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert Reduziert"),
+                        [] { return Reg.PR; }, MWGrenzen, true, MittelwertRedEingeben, true};
+const Feld MWBerEintrag{&TKVXFORM::MWBerEdit, QT_TRANSLATE_NOOP("Wertdialog", "Bereich"),
+                        [] { return Anzeige.AEWert; }, MWBerGrenzen, false, BereichReduziertEingeben, true};
+const Feld AAEintrag{&TKVXFORM::AAedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang Analogwert"),
+                     [] { return Anzeige.AAWert; }, AAGrenzen, false, AnalogAnfangEingeben, true};
+const Feld AEEintrag{&TKVXFORM::AEedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende Analogwert"),
+                     [] { return Anzeige.AEWert; }, AEGrenzen, false, AnalogEndeEingeben, true};
+
+QString Bereichstext(const Feld& f, const Bereich& b)
+{
+    // The units stand the same in every edition.
+    if (f.Anzahl)
+        return Zahl(b.Min) + QStringLiteral(".. ") + Zahl(b.Max);
+    return Zahl(b.Min) + QStringLiteral(" mm .. ") + Zahl(b.Max) + QStringLiteral(" mm");
+}
+
+// Whether the typed text may go to the setter; when not, the user has been told and the
+// field shows the current value again.
+bool Pruefen(const Feld& f, QLineEdit* edit, std::int64_t& v)
+{
+    const std::uint16_t aktuell = f.Aktuell();
+    const QString titel = QCoreApplication::translate("Wertdialog", f.Titel);
+    // A text that is no number reads as 0, so with the current value 0 it is no change.
+    const bool zahl = EingabeZahlLesen(edit->text(), v);
+    if (!zahl)
+        v = 0;
+    if (v == aktuell) {
+        edit->setText(Feldtext(aktuell));
+        return false;
+    }
+    if (!zahl) {
+        Meldung(titel + QLatin1Char('\r')
+                    + QCoreApplication::translate("Wertdialog", "Falsche Eingabe! Nur Zahlen sind erlaubt !"),
+                2, 4);
+        edit->setText(Feldtext(aktuell));
+        return false;
+    }
+    const Bereich b = f.Grenzen();
+    Grenzen.EingabeMin = b.Min;
+    Grenzen.EingabeMax = b.Max;
+    // A negative number and one beyond 16 bits are out of range too, never cut to a word.
+    if (v < 0 || v > 0xFFFF || v < b.Min || v > b.Max) {
+        Meldung(titel + QLatin1Char('\r') + QCoreApplication::translate("Wertdialog", "Bereichsüberschreitung !")
+                    + QLatin1Char('\r') + QCoreApplication::translate("kvx::TKVXFORM", "möglich: ")
+                    + Bereichstext(f, b),
+                2, 4);
+        edit->setText(Feldtext(aktuell));
+        return false;
+    }
+    return true;
+}
+
+void Taste(TKVXFORM& form, const Feld& f, char Key)
+{
+    QLineEdit* edit = form.*f.Edit;
+    if (Key == Esc) {
+        edit->setText(Feldtext(f.Aktuell()));
+        return;
+    }
+    if (Key != Enter || Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv)
+        return;
+    if (f.Timer1Aus)
+        form.Timer1Schalten(false);
+    std::int64_t v = 0;
+    if (Pruefen(f, edit, v))
+        f.Setzer(static_cast<std::uint16_t>(v));
+    // A transfer that the setter started switches it on when it ends.
+    if (!Zustand.SensorZugriffAktiv)
+        form.Timer1Schalten(true);
+}
+
+// A value menu item: the setter with its ask argument opens its dialog.
+void Menue(TKVXFORM& form, void (*Fragen)())
+{
+    if (Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv)
+        return;
+    form.Timer1Schalten(false);
+    Fragen();
+    if (!Zustand.SensorZugriffAktiv)
+        form.Timer1Schalten(true);
+}
+
+// Hands Enter and Esc of one field to its key handler and lets the field have them too.
+class Feldtasten : public QObject {
+public:
+    Feldtasten(QLineEdit* feld, TKVXFORM* form, void (TKVXFORM::*keyPress)(char))
+        : QObject(feld), m_form(form), m_keyPress(keyPress)
+    {
+        feld->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            (m_form->*m_keyPress)(Enter);
+            break;
+        case Qt::Key_Escape:
+            (m_form->*m_keyPress)(Esc);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TKVXFORM* m_form;
+    void (TKVXFORM::*m_keyPress)(char);
+};
+
+} // namespace
+
+void TKVXFORM::TastenVerbinden(QLineEdit* Feld, void (TKVXFORM::*KeyPress)(char))
+{
+    new Feldtasten(Feld, this, KeyPress);
+}
+
+// --- edit fields ---------------------------------------------------------------------------------
+
+void TKVXFORM::SAeditKeyPress(char Key)
+{
+    Taste(*this, SAEintrag, Key);
+}
+
+void TKVXFORM::SEeditKeyPress(char Key)
+{
+    Taste(*this, SEEintrag, Key);
+}
+
+void TKVXFORM::HYeditKeyPress(char Key)
+{
+    Taste(*this, HYEintrag, Key);
+}
+
+void TKVXFORM::HY2editKeyPress(char Key)
+{
+    Taste(*this, HY2Eintrag, Key);
+}
+
+void TKVXFORM::BZeditKeyPress(char Key)
+{
+    Taste(*this, BZEintrag, Key);
+}
+
+void TKVXFORM::EBeditKeyPress(char Key)
+{
+    Taste(*this, EBEintrag, Key);
+}
+
+void TKVXFORM::MWeditKeyPress(char Key)
+{
+    Taste(*this, MWEintrag, Key);
+}
+
+void TKVXFORM::VSeditKeyPress(char Key)
+{
+    Taste(*this, VSEintrag, Key);
+}
+
+void TKVXFORM::MWRedEditKeyPress(char Key)
+{
+    Taste(*this, MWRedEintrag, Key);
+}
+
+void TKVXFORM::MWBerEditKeyPress(char Key)
+{
+    Taste(*this, MWBerEintrag, Key);
+}
+
+void TKVXFORM::AAeditKeyPress(char Key)
+{
+    Taste(*this, AAEintrag, Key);
+}
+
+void TKVXFORM::AEeditKeyPress(char Key)
+{
+    Taste(*this, AEEintrag, Key);
+}
+
+// --- value menu items ------------------------------------------------------------------------------
+
+void TKVXFORM::ManSchaltClick()
+{
+    Menue(*this, [] { SchaltAnfangEingeben(0); });
+}
+
+void TKVXFORM::MendSchaltClick()
+{
+    Menue(*this, [] { SchaltEndeEingeben(0); });
+}
+
+void TKVXFORM::MHyWertClick()
+{
+    Menue(*this, [] { HystereseEingeben(0); });
+}
+
+void TKVXFORM::MblindClick()
+{
+    Menue(*this, [] { BlindzoneEingeben(0); });
+}
+
+void TKVXFORM::MerfassClick()
+{
+    Menue(*this, [] { ErfassungsbereichEingeben(0); });
+}
+
+void TKVXFORM::MmittelClick()
+{
+    Menue(*this, [] { MittelwertEingeben(0); });
+}
+
+void TKVXFORM::MdaempfungClick()
+{
+    // 0 is a damping level of its own: 100 asks.
+    Menue(*this, [] { DaempfungEingeben(100); });
+}
+
+void TKVXFORM::MfuellClick()
+{
+    Menue(*this, FuellstandUmschalten);
+}
+
+void TKVXFORM::ManAnalogClick()
+{
+    Menue(*this, [] { AnalogAnfangEingeben(0); });
+}
+
+void TKVXFORM::MendAnalogClick()
+{
+    Menue(*this, [] { AnalogEndeEingeben(0); });
+}
+
+void TKVXFORM::M_SmaxClick()
+{
+    Menue(*this, [] { SchaltAnfangEingeben(0); });
+}
+
+void TKVXFORM::M_SminClick()
+{
+    Menue(*this, [] { SchaltEndeEingeben(0); });
+}
+
+void TKVXFORM::M_HmaxClick()
+{
+    Menue(*this, [] { HystereseEingeben(0); });
+}
+
+void TKVXFORM::M_HminClick()
+{
+    Menue(*this, [] { HystereseSminEingeben(0); });
+}
+
+void TKVXFORM::M_MStdClick()
+{
+    Menue(*this, [] { MittelwertEingeben(0); });
+}
+
+void TKVXFORM::M_RedWertClick()
+{
+    Menue(*this, [] { MittelwertRedEingeben(0); });
+}
+
+void TKVXFORM::M_RedBereichClick()
+{
+    Menue(*this, [] { BereichReduziertEingeben(0); });
+}
+
+} // namespace kvx
