@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>OptionUmschalten</name>
+    <message>
+        <source>Eingestellt: Schließer<byte value="xd"/>Ändern in: Öffner?</source>
+        <translation>Set: normally open<byte value="xd"/>Change to: normally closed?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Öffner<byte value="xd"/>Ändern in: Schließer ?</source>
+        <translation>Set: normally closed<byte value="xd"/>Change to: normally open ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Programmierbar<byte value="xd"/>Ändern in:  Potentiometer ?</source>
+        <translation>Set: programmable<byte value="xd"/>Change to: potentiometer ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in:  Programmierbar ?</source>
+        <translation>Set: potentiometer<byte value="xd"/>Change to: programmable ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: nicht gespeichert<byte value="xd"/>Ändern in:  gespeichert ?</source>
+        <translation>Set: not latched<byte value="xd"/>Change to: latched ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: gespeichert<byte value="xd"/>Ändern in:  nicht gespeichert ?</source>
+        <translation>Set: latched<byte value="xd"/>Change to: not latched ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 schnell<byte value="xd"/>Ändern in:  %1 normal ?</source>
+        <translation>Set: %1 fast<byte value="xd"/>Change to: %1 normal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 normal<byte value="xd"/>Ändern in:  %1 schnell ?</source>
+        <translation>Set: %1 normal<byte value="xd"/>Change to: %1 fast ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie fallend<byte value="xd"/>Ändern in: Kennlinie steigend ?</source>
+        <translation>Set: falling characteristic<byte value="xd"/>Change to: rising characteristic ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie steigend<byte value="xd"/>Ändern in: Kennlinie fallend ?</source>
+        <translation>Set: rising characteristic<byte value="xd"/>Change to: falling characteristic ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: programmierbar<byte value="xd"/>Ändern in: Potentiometer ?</source>
+        <translation>Set: programmable<byte value="xd"/>Change to: potentiometer ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in: programmierbar ?</source>
+        <translation>Set: potentiometer<byte value="xd"/>Change to: programmable ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 4..20mA<byte value="xd"/>Ändern in: 0..20mA ?</source>
+        <translation>Set: 4..20mA<byte value="xd"/>Change to: 0..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 0..20mA<byte value="xd"/>Ändern in: 4..20mA ?</source>
+        <translation>Set: 0..20mA<byte value="xd"/>Change to: 4..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Aus<byte value="xd"/>Ändern in:  Temperaturkompensation Ein ?</source>
+        <translation>Set: temperature compensation off<byte value="xd"/>Change to: temperature compensation on ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Ein<byte value="xd"/>Ändern in:  Temperaturkompensation Aus ?</source>
+        <translation>Set: temperature compensation on<byte value="xd"/>Change to: temperature compensation off ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: PWM-Ausgang<byte value="xd"/>Ändern in:  Schaltausgang ?</source>
+        <translation>Set: PWM output<byte value="xd"/>Change to: switching output ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese normal<byte value="xd"/>Ändern in: Hysterese erweitert ?</source>
+        <translation>Set: normal hysteresis<byte value="xd"/>Change to: extended hysteresis ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese erweitert<byte value="xd"/>Ändern in: Hysterese normal ?</source>
+        <translation>Set: extended hysteresis<byte value="xd"/>Change to: normal hysteresis ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz hoch<byte value="xd"/>Ändern in: Ausgangsfrequenz niedrig ?</source>
+        <translation>Set: high output frequency<byte value="xd"/>Change to: low output frequency ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz niedrig<byte value="xd"/>Ändern in: Ausgangsfrequenz hoch ?</source>
+        <translation>Set: low output frequency<byte value="xd"/>Change to: high output frequency ?</translation>
+    </message>
+    <message>
+        <source>Potentiometer Einstellfehler<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Potentiometer setting error<byte value="xd"/>Program the sensor ?</translation>
+    </message>
+</context>
+<context>
     <name>AufloesungMelden</name>
     <message>
         <location filename="../mainwin/kvxProg.cpp" line="223"/>
@@ -2327,6 +2418,11 @@
 </context>
 <context>
     <name>kvx::TKVXFORM</name>
+    <message>
+        <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
+        <source>möglich: </source>
+        <translation>possible: </translation>
+    </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
         <source>Sie haben die Funktion &quot;Programm beenden&quot; gewählt.<byte value="xd"/>Wollen Sie KELVARO wirklich beenden ?</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="de">
 <context>
+    <name>OptionUmschalten</name>
+    <message>
+        <source>Eingestellt: Schließer<byte value="xd"/>Ändern in: Öffner?</source>
+        <translation>Ajustado: normalmente abierto<byte value="xd"/>¿Cambiar a: normalmente cerrado ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Öffner<byte value="xd"/>Ändern in: Schließer ?</source>
+        <translation>Ajustado: normalmente cerrado<byte value="xd"/>¿Cambiar a: normalmente abierto ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Programmierbar<byte value="xd"/>Ändern in:  Potentiometer ?</source>
+        <translation>Ajustado: programable<byte value="xd"/>¿Cambiar a: potenciómetro ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in:  Programmierbar ?</source>
+        <translation>Ajustado: potenciómetro<byte value="xd"/>¿Cambiar a: programable ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: nicht gespeichert<byte value="xd"/>Ändern in:  gespeichert ?</source>
+        <translation>Ajustado: no memorizado<byte value="xd"/>¿Cambiar a: memorizado ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: gespeichert<byte value="xd"/>Ändern in:  nicht gespeichert ?</source>
+        <translation>Ajustado: memorizado<byte value="xd"/>¿Cambiar a: no memorizado ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 schnell<byte value="xd"/>Ändern in:  %1 normal ?</source>
+        <translation>Ajustado: %1 rápida<byte value="xd"/>¿Cambiar a: %1 normal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 normal<byte value="xd"/>Ändern in:  %1 schnell ?</source>
+        <translation>Ajustado: %1 normal<byte value="xd"/>¿Cambiar a: %1 rápida ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie fallend<byte value="xd"/>Ändern in: Kennlinie steigend ?</source>
+        <translation>Ajustado: característica decreciente<byte value="xd"/>¿Cambiar a: característica creciente ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie steigend<byte value="xd"/>Ändern in: Kennlinie fallend ?</source>
+        <translation>Ajustado: característica creciente<byte value="xd"/>¿Cambiar a: característica decreciente ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: programmierbar<byte value="xd"/>Ändern in: Potentiometer ?</source>
+        <translation>Ajustado: programable<byte value="xd"/>¿Cambiar a: potenciómetro ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in: programmierbar ?</source>
+        <translation>Ajustado: potenciómetro<byte value="xd"/>¿Cambiar a: programable ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 4..20mA<byte value="xd"/>Ändern in: 0..20mA ?</source>
+        <translation>Ajustado: 4..20mA<byte value="xd"/>¿Cambiar a: 0..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 0..20mA<byte value="xd"/>Ändern in: 4..20mA ?</source>
+        <translation>Ajustado: 0..20mA<byte value="xd"/>¿Cambiar a: 4..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Aus<byte value="xd"/>Ändern in:  Temperaturkompensation Ein ?</source>
+        <translation>Ajustado: compensación de temperatura desactivada<byte value="xd"/>¿Cambiar a: compensación de temperatura activada ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Ein<byte value="xd"/>Ändern in:  Temperaturkompensation Aus ?</source>
+        <translation>Ajustado: compensación de temperatura activada<byte value="xd"/>¿Cambiar a: compensación de temperatura desactivada ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: PWM-Ausgang<byte value="xd"/>Ändern in:  Schaltausgang ?</source>
+        <translation>Ajustado: salida de PWM<byte value="xd"/>¿Cambiar a: salida digital ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese normal<byte value="xd"/>Ändern in: Hysterese erweitert ?</source>
+        <translation>Ajustado: histéresis normal<byte value="xd"/>¿Cambiar a: histéresis ampliada ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese erweitert<byte value="xd"/>Ändern in: Hysterese normal ?</source>
+        <translation>Ajustado: histéresis ampliada<byte value="xd"/>¿Cambiar a: histéresis normal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz hoch<byte value="xd"/>Ändern in: Ausgangsfrequenz niedrig ?</source>
+        <translation>Ajustado: frecuencia de salida alta<byte value="xd"/>¿Cambiar a: frecuencia de salida baja ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz niedrig<byte value="xd"/>Ändern in: Ausgangsfrequenz hoch ?</source>
+        <translation>Ajustado: frecuencia de salida baja<byte value="xd"/>¿Cambiar a: frecuencia de salida alta ?</translation>
+    </message>
+    <message>
+        <source>Potentiometer Einstellfehler<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Error de ajuste del potenciómetro<byte value="xd"/>¿Programar el DUXO ?</translation>
+    </message>
+</context>
+<context>
     <name>AufloesungMelden</name>
     <message>
         <location filename="../mainwin/kvxProg.cpp" line="223"/>
@@ -2327,6 +2418,11 @@
 </context>
 <context>
     <name>kvx::TKVXFORM</name>
+    <message>
+        <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
+        <source>möglich: </source>
+        <translation>posible: </translation>
+    </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
         <source>Sie haben die Funktion &quot;Programm beenden&quot; gewählt.<byte value="xd"/>Wollen Sie KELVARO wirklich beenden ?</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
 <context>
+    <name>OptionUmschalten</name>
+    <message>
+        <source>Eingestellt: Schließer<byte value="xd"/>Ändern in: Öffner?</source>
+        <translation>Réglé : contact à fermeture<byte value="xd"/>Changer en : contact à ouverture ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Öffner<byte value="xd"/>Ändern in: Schließer ?</source>
+        <translation>Réglé : contact à ouverture<byte value="xd"/>Changer en : contact à fermeture ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Programmierbar<byte value="xd"/>Ändern in:  Potentiometer ?</source>
+        <translation>Réglé : par programmation<byte value="xd"/>Changer en : potentiomètre ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in:  Programmierbar ?</source>
+        <translation>Réglé : potentiomètre<byte value="xd"/>Changer en : par programmation ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: nicht gespeichert<byte value="xd"/>Ändern in:  gespeichert ?</source>
+        <translation>Réglé : non mémorisé<byte value="xd"/>Changer en : mémorisé ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: gespeichert<byte value="xd"/>Ändern in:  nicht gespeichert ?</source>
+        <translation>Réglé : mémorisé<byte value="xd"/>Changer en : non mémorisé ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 schnell<byte value="xd"/>Ändern in:  %1 normal ?</source>
+        <translation>Réglé : %1 rapide<byte value="xd"/>Changer en : %1 normal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 normal<byte value="xd"/>Ändern in:  %1 schnell ?</source>
+        <translation>Réglé : %1 normal<byte value="xd"/>Changer en : %1 rapide ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie fallend<byte value="xd"/>Ändern in: Kennlinie steigend ?</source>
+        <translation>Réglé : caractéristique décroissante<byte value="xd"/>Changer en : caractéristique croissante ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie steigend<byte value="xd"/>Ändern in: Kennlinie fallend ?</source>
+        <translation>Réglé : caractéristique croissante<byte value="xd"/>Changer en : caractéristique décroissante ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: programmierbar<byte value="xd"/>Ändern in: Potentiometer ?</source>
+        <translation>Réglé : par programmation<byte value="xd"/>Changer en : potentiomètre ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in: programmierbar ?</source>
+        <translation>Réglé : potentiomètre<byte value="xd"/>Changer en : par programmation ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 4..20mA<byte value="xd"/>Ändern in: 0..20mA ?</source>
+        <translation>Réglé : 4..20mA<byte value="xd"/>Changer en : 0..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 0..20mA<byte value="xd"/>Ändern in: 4..20mA ?</source>
+        <translation>Réglé : 0..20mA<byte value="xd"/>Changer en : 4..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Aus<byte value="xd"/>Ändern in:  Temperaturkompensation Ein ?</source>
+        <translation>Réglé : compensation de température arrêt<byte value="xd"/>Changer en : compensation de température marche ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Ein<byte value="xd"/>Ändern in:  Temperaturkompensation Aus ?</source>
+        <translation>Réglé : compensation de température marche<byte value="xd"/>Changer en : compensation de température arrêt ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: PWM-Ausgang<byte value="xd"/>Ändern in:  Schaltausgang ?</source>
+        <translation>Réglé : sortie MLI<byte value="xd"/>Changer en : sortie de commande ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese normal<byte value="xd"/>Ändern in: Hysterese erweitert ?</source>
+        <translation>Réglé : hystérésis normale<byte value="xd"/>Changer en : hystérésis étendue ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese erweitert<byte value="xd"/>Ändern in: Hysterese normal ?</source>
+        <translation>Réglé : hystérésis étendue<byte value="xd"/>Changer en : hystérésis normale ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz hoch<byte value="xd"/>Ändern in: Ausgangsfrequenz niedrig ?</source>
+        <translation>Réglé : fréquence de sortie haute<byte value="xd"/>Changer en : fréquence de sortie basse ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz niedrig<byte value="xd"/>Ändern in: Ausgangsfrequenz hoch ?</source>
+        <translation>Réglé : fréquence de sortie basse<byte value="xd"/>Changer en : fréquence de sortie haute ?</translation>
+    </message>
+    <message>
+        <source>Potentiometer Einstellfehler<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Erreur de réglage du potentiomètre<byte value="xd"/>Programmer le DUXO ?</translation>
+    </message>
+</context>
+<context>
     <name>AufloesungMelden</name>
     <message>
         <location filename="../mainwin/kvxProg.cpp" line="223"/>
@@ -2327,6 +2418,11 @@
 </context>
 <context>
     <name>kvx::TKVXFORM</name>
+    <message>
+        <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
+        <source>möglich: </source>
+        <translation>possible : </translation>
+    </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
         <source>Sie haben die Funktion &quot;Programm beenden&quot; gewählt.<byte value="xd"/>Wollen Sie KELVARO wirklich beenden ?</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
+    <name>OptionUmschalten</name>
+    <message>
+        <source>Eingestellt: Schließer<byte value="xd"/>Ändern in: Öffner?</source>
+        <translation>Ingesteld: maakcontact<byte value="xd"/>Wijzigen in: verbreekcontact ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Öffner<byte value="xd"/>Ändern in: Schließer ?</source>
+        <translation>Ingesteld: verbreekcontact<byte value="xd"/>Wijzigen in: maakcontact ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Programmierbar<byte value="xd"/>Ändern in:  Potentiometer ?</source>
+        <translation>Ingesteld: programmeerbaar<byte value="xd"/>Wijzigen in: potentiometer ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in:  Programmierbar ?</source>
+        <translation>Ingesteld: potentiometer<byte value="xd"/>Wijzigen in: programmeerbaar ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: nicht gespeichert<byte value="xd"/>Ändern in:  gespeichert ?</source>
+        <translation>Ingesteld: niet vastgehouden<byte value="xd"/>Wijzigen in: vastgehouden ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: gespeichert<byte value="xd"/>Ändern in:  nicht gespeichert ?</source>
+        <translation>Ingesteld: vastgehouden<byte value="xd"/>Wijzigen in: niet vastgehouden ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 schnell<byte value="xd"/>Ändern in:  %1 normal ?</source>
+        <translation>Ingesteld: %1 snel<byte value="xd"/>Wijzigen in: %1 normaal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 normal<byte value="xd"/>Ändern in:  %1 schnell ?</source>
+        <translation>Ingesteld: %1 normaal<byte value="xd"/>Wijzigen in: %1 snel ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie fallend<byte value="xd"/>Ändern in: Kennlinie steigend ?</source>
+        <translation>Ingesteld: karakteristiek dalend<byte value="xd"/>Wijzigen in: karakteristiek stijgend ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie steigend<byte value="xd"/>Ändern in: Kennlinie fallend ?</source>
+        <translation>Ingesteld: karakteristiek stijgend<byte value="xd"/>Wijzigen in: karakteristiek dalend ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: programmierbar<byte value="xd"/>Ändern in: Potentiometer ?</source>
+        <translation>Ingesteld: programmeerbaar<byte value="xd"/>Wijzigen in: potentiometer ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in: programmierbar ?</source>
+        <translation>Ingesteld: potentiometer<byte value="xd"/>Wijzigen in: programmeerbaar ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 4..20mA<byte value="xd"/>Ändern in: 0..20mA ?</source>
+        <translation>Ingesteld: 4..20mA<byte value="xd"/>Wijzigen in: 0..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 0..20mA<byte value="xd"/>Ändern in: 4..20mA ?</source>
+        <translation>Ingesteld: 0..20mA<byte value="xd"/>Wijzigen in: 4..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Aus<byte value="xd"/>Ändern in:  Temperaturkompensation Ein ?</source>
+        <translation>Ingesteld: temperatuurcompensatie uit<byte value="xd"/>Wijzigen in: temperatuurcompensatie in ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Ein<byte value="xd"/>Ändern in:  Temperaturkompensation Aus ?</source>
+        <translation>Ingesteld: temperatuurcompensatie in<byte value="xd"/>Wijzigen in: temperatuurcompensatie uit ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: PWM-Ausgang<byte value="xd"/>Ändern in:  Schaltausgang ?</source>
+        <translation>Ingesteld: PWM-uitgang<byte value="xd"/>Wijzigen in: schakeluitgang ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese normal<byte value="xd"/>Ändern in: Hysterese erweitert ?</source>
+        <translation>Ingesteld: hysterese normaal<byte value="xd"/>Wijzigen in: hysterese uitgebreid ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese erweitert<byte value="xd"/>Ändern in: Hysterese normal ?</source>
+        <translation>Ingesteld: hysterese uitgebreid<byte value="xd"/>Wijzigen in: hysterese normaal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz hoch<byte value="xd"/>Ändern in: Ausgangsfrequenz niedrig ?</source>
+        <translation>Ingesteld: uitgangsfrequentie hoog<byte value="xd"/>Wijzigen in: uitgangsfrequentie laag ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz niedrig<byte value="xd"/>Ändern in: Ausgangsfrequenz hoch ?</source>
+        <translation>Ingesteld: uitgangsfrequentie laag<byte value="xd"/>Wijzigen in: uitgangsfrequentie hoog ?</translation>
+    </message>
+    <message>
+        <source>Potentiometer Einstellfehler<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Instelfout potentiometer<byte value="xd"/>DUXO programmeren ?</translation>
+    </message>
+</context>
+<context>
     <name>AufloesungMelden</name>
     <message>
         <location filename="../mainwin/kvxProg.cpp" line="223"/>
@@ -2327,6 +2418,11 @@
 </context>
 <context>
     <name>kvx::TKVXFORM</name>
+    <message>
+        <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
+        <source>möglich: </source>
+        <translation>mogelijk: </translation>
+    </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
         <source>Sie haben die Funktion &quot;Programm beenden&quot; gewählt.<byte value="xd"/>Wollen Sie KELVARO wirklich beenden ?</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="de">
 <context>
+    <name>OptionUmschalten</name>
+    <message>
+        <source>Eingestellt: Schließer<byte value="xd"/>Ändern in: Öffner?</source>
+        <translation>Ajustado: normalmente aberto<byte value="xd"/>Alterar para: normalmente fechado ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Öffner<byte value="xd"/>Ändern in: Schließer ?</source>
+        <translation>Ajustado: normalmente fechado<byte value="xd"/>Alterar para: normalmente aberto ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Programmierbar<byte value="xd"/>Ändern in:  Potentiometer ?</source>
+        <translation>Ajustado: programável<byte value="xd"/>Alterar para: potenciómetro ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in:  Programmierbar ?</source>
+        <translation>Ajustado: potenciómetro<byte value="xd"/>Alterar para: programável ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: nicht gespeichert<byte value="xd"/>Ändern in:  gespeichert ?</source>
+        <translation>Ajustado: não memorizado<byte value="xd"/>Alterar para: memorizado ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: gespeichert<byte value="xd"/>Ändern in:  nicht gespeichert ?</source>
+        <translation>Ajustado: memorizado<byte value="xd"/>Alterar para: não memorizado ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 schnell<byte value="xd"/>Ändern in:  %1 normal ?</source>
+        <translation>Ajustado: %1 rápida<byte value="xd"/>Alterar para: %1 normal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: %1 normal<byte value="xd"/>Ändern in:  %1 schnell ?</source>
+        <translation>Ajustado: %1 normal<byte value="xd"/>Alterar para: %1 rápida ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie fallend<byte value="xd"/>Ändern in: Kennlinie steigend ?</source>
+        <translation>Ajustado: característica decrescente<byte value="xd"/>Alterar para: característica crescente ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Kennlinie steigend<byte value="xd"/>Ändern in: Kennlinie fallend ?</source>
+        <translation>Ajustado: característica crescente<byte value="xd"/>Alterar para: característica decrescente ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: programmierbar<byte value="xd"/>Ändern in: Potentiometer ?</source>
+        <translation>Ajustado: programável<byte value="xd"/>Alterar para: potenciómetro ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Potentiometer<byte value="xd"/>Ändern in: programmierbar ?</source>
+        <translation>Ajustado: potenciómetro<byte value="xd"/>Alterar para: programável ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 4..20mA<byte value="xd"/>Ändern in: 0..20mA ?</source>
+        <translation>Ajustado: 4..20mA<byte value="xd"/>Alterar para: 0..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: 0..20mA<byte value="xd"/>Ändern in: 4..20mA ?</source>
+        <translation>Ajustado: 0..20mA<byte value="xd"/>Alterar para: 4..20mA ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Aus<byte value="xd"/>Ändern in:  Temperaturkompensation Ein ?</source>
+        <translation>Ajustado: compensação de temperatura desligada<byte value="xd"/>Alterar para: compensação de temperatura ligada ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Temperaturkompensation Ein<byte value="xd"/>Ändern in:  Temperaturkompensation Aus ?</source>
+        <translation>Ajustado: compensação de temperatura ligada<byte value="xd"/>Alterar para: compensação de temperatura desligada ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: PWM-Ausgang<byte value="xd"/>Ändern in:  Schaltausgang ?</source>
+        <translation>Ajustado: saída PWM<byte value="xd"/>Alterar para: saída digital ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese normal<byte value="xd"/>Ändern in: Hysterese erweitert ?</source>
+        <translation>Ajustado: histerese normal<byte value="xd"/>Alterar para: histerese estendida ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Hysterese erweitert<byte value="xd"/>Ändern in: Hysterese normal ?</source>
+        <translation>Ajustado: histerese estendida<byte value="xd"/>Alterar para: histerese normal ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz hoch<byte value="xd"/>Ändern in: Ausgangsfrequenz niedrig ?</source>
+        <translation>Ajustado: frequência de saída alta<byte value="xd"/>Alterar para: frequência de saída baixa ?</translation>
+    </message>
+    <message>
+        <source>Eingestellt: Ausgangsfrequenz niedrig<byte value="xd"/>Ändern in: Ausgangsfrequenz hoch ?</source>
+        <translation>Ajustado: frequência de saída baixa<byte value="xd"/>Alterar para: frequência de saída alta ?</translation>
+    </message>
+    <message>
+        <source>Potentiometer Einstellfehler<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Erro de ajuste do potenciómetro<byte value="xd"/>Programar o DUXO ?</translation>
+    </message>
+</context>
+<context>
     <name>AufloesungMelden</name>
     <message>
         <location filename="../mainwin/kvxProg.cpp" line="223"/>
@@ -2327,6 +2418,11 @@
 </context>
 <context>
     <name>kvx::TKVXFORM</name>
+    <message>
+        <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
+        <source>möglich: </source>
+        <translation>possível: </translation>
+    </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
         <source>Sie haben die Funktion &quot;Programm beenden&quot; gewählt.<byte value="xd"/>Wollen Sie KELVARO wirklich beenden ?</source>
