@@ -188,6 +188,30 @@ bool WertEingeben(const Wertdialog& d, std::uint16_t& Wert);
 // the level sensors, Smin true) in 4095ths with the time and hysteresis factors.
 std::int32_t HystereseMaxMM(bool Smin);
 
+// --- bounds of the typed settings (kvxProgGrenzen.cpp) ------------------------------------
+// Computed signed from the display values before a change: register data that do not fit
+// together (a switching end beyond the detection range) give an empty range (Min > Max),
+// which admits no value, instead of a 16-bit difference wrapped round to a huge one.
+struct Wertebereich {
+    std::int32_t Min;
+    std::int32_t Max;
+};
+
+// Who asks: the setter's value dialog or the main window's edit field.
+enum class Eingabeart { Dialog, Feld };
+
+Wertebereich SchaltAnfangBereich();
+Wertebereich SchaltEndeBereich();
+Wertebereich HystereseBereich(Eingabeart Art);
+Wertebereich HystereseSminBereich(Eingabeart Art);
+Wertebereich BlindzoneBereich();
+Wertebereich ErfassungsbereichBereich();
+Wertebereich AnalogAnfangBereich();
+Wertebereich AnalogEndeBereich();
+Wertebereich BereichReduziertBereich();
+Wertebereich MittelwertBereich();
+Wertebereich DaempfungBereich(Eingabeart Art);
+
 // --- value setters -------------------------------------------------------------------------
 // Each takes the new value, already checked by its caller against the caller's bounds
 // (edit field, drag), or its ask value (0; DaempfungEingeben 100), which opens its value

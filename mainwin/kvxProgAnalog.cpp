@@ -38,26 +38,27 @@ void AnalogpunktEingeben(const Wertdialog& d, std::uint16_t Wert, Groesse g, std
 
 void AnalogAnfangEingeben(std::uint16_t Wert)
 {
+    const Wertebereich b = AnalogAnfangBereich();
     const Wertdialog d =
         Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Anfang Analogwert"), "Analog Anfang", Einheit::Millimeter,
-                           I(Anzeige.BereichAnfangMM) + 1, I(Anzeige.AEWert) - 10, Anzeige.AAWert);
+                           b.Min, b.Max, Anzeige.AAWert);
     AnalogpunktEingeben(d, Wert, Groesse::AA, Reg.AA, Anzeige.AAWert, &TKVXFORM::AAedit);
 }
 
 void AnalogEndeEingeben(std::uint16_t Wert)
 {
+    const Wertebereich b = AnalogEndeBereich();
     const Wertdialog d =
         Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Ende Analogwert"), "Analog Ende", Einheit::Millimeter,
-                           I(Anzeige.AAWert) + 10, I(Anzeige.BereichEndeMM) - 1, Anzeige.AEWert);
+                           b.Min, b.Max, Anzeige.AEWert);
     AnalogpunktEingeben(d, Wert, Groesse::AE, Reg.AE, Anzeige.AEWert, &TKVXFORM::AEedit);
 }
 
 void BereichReduziertEingeben(std::uint16_t Wert)
 {
-    // It may start at Smax itself.
+    const auto [min, max] = BereichReduziertBereich();
     const Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Bereich"), "Bereich reduziert",
-                                            Einheit::Millimeter, Anzeige.SAWert, I(Anzeige.BereichEndeMM) - 1,
-                                            Anzeige.AEWert);
+                                            Einheit::Millimeter, min, max, Anzeige.AEWert);
     if (!WertEingeben(d, Wert))
         return;
     Anzeige.AEWert = Wert;
@@ -75,8 +76,9 @@ void BereichReduziertEingeben(std::uint16_t Wert)
 
 void MittelwertEingeben(std::uint16_t Wert)
 {
+    const Wertebereich b = MittelwertBereich();
     Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert"), "Mittelwert", Einheit::Anzahl,
-                                      1, 255, Anzeige.MWWert);
+                                      b.Min, b.Max, Anzeige.MWWert);
     // RegisterSchreiben switches it off.
     d.Timer1Aus = false;
     if (!WertEingeben(d, Wert))
@@ -88,10 +90,9 @@ void MittelwertEingeben(std::uint16_t Wert)
 
 void DaempfungEingeben(std::uint16_t Wert)
 {
-    const QString& bereich = TypDaten.SensorBereich;
-    const bool bisSieben = bereich == QLatin1String("I400") || bereich == QLatin1String("I200");
-    Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Dämpfung"), "Dämpfung", Einheit::Anzahl, 0,
-                                      bisSieben ? 7 : 8, Anzeige.Daempfung);
+    const Wertebereich b = DaempfungBereich(Eingabeart::Dialog);
+    Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Dämpfung"), "Dämpfung", Einheit::Anzahl, b.Min,
+                                      b.Max, Anzeige.Daempfung);
     // 0 is a level of its own.
     d.Frage = 100;
     // No poll or command may start while the notice below is open.

@@ -57,8 +57,7 @@ bool SchaltpunktSetzen(std::uint16_t Wert, Groesse g, std::int32_t Min, std::int
 void SchaltAnfangEingeben(std::uint16_t Wert)
 {
     // The bounds hold for the nudge as well, whoever supplied the value.
-    const std::int32_t min = I(Anzeige.BereichAnfangMM) + 1;
-    const std::int32_t max = I(Anzeige.SEWert) - Anzeige.HYWert - 1;
+    const auto [min, max] = SchaltAnfangBereich();
     const char* titel = Fuellstand() ? QT_TRANSLATE_NOOP("Wertdialog", "Vollmeldung Smax")
                                      : QT_TRANSLATE_NOOP("Wertdialog", "Anfang Schaltbereich");
     const Wertdialog d = Dialogbeschreibung(titel, "Anfang Schalt", Einheit::Millimeter, min, max, Anzeige.SAWert);
@@ -81,8 +80,7 @@ void SchaltAnfangEingeben(std::uint16_t Wert)
 
 void SchaltEndeEingeben(std::uint16_t Wert)
 {
-    const std::int32_t min = I(Anzeige.SAWert) + Anzeige.HYWert + 1;
-    const std::int32_t max = I(Anzeige.BereichEndeMM) - Anzeige.HYWert - 1;
+    const auto [min, max] = SchaltEndeBereich();
     const char* titel = Fuellstand() ? QT_TRANSLATE_NOOP("Wertdialog", "Leermeldung Smin")
                                      : QT_TRANSLATE_NOOP("Wertdialog", "Ende Schaltbereich");
     const Wertdialog d = Dialogbeschreibung(titel, "Ende Schalt", Einheit::Millimeter, min, max, Anzeige.SEWert);
@@ -94,18 +92,6 @@ void SchaltEndeEingeben(std::uint16_t Wert)
 }
 
 namespace {
-
-// The dialogs' hysteresis bound: the narrower side of the switching window, at most the
-// register's largest hysteresis; in special mode the register's largest, window or not.
-std::int32_t HystereseGrenze(bool Smin)
-{
-    const std::int32_t hymax = HystereseMaxMM(Smin);
-    if (Zustand.SpezialModus)
-        return hymax;
-    const std::int32_t fenster = std::min(I(Anzeige.BereichEndeMM) - Anzeige.SEWert,
-                                          I(Anzeige.SEWert) - Anzeige.SAWert);
-    return std::min(fenster, hymax);
-}
 
 // The values before a change that converts them again, for the notices.
 void EingabeMerken()
@@ -135,8 +121,8 @@ void HystereseEingeben(std::uint16_t Wert)
 {
     const char* titel = Fuellstand() ? QT_TRANSLATE_NOOP("Wertdialog", "Hysterese für Smax")
                                      : QT_TRANSLATE_NOOP("Wertdialog", "Hysterese");
-    const Wertdialog d = Dialogbeschreibung(titel, "Hysterese", Einheit::Millimeter, 1, HystereseGrenze(false),
-                                            Anzeige.HYWert);
+    const Wertdialog d = Dialogbeschreibung(titel, "Hysterese", Einheit::Millimeter, 1,
+                                            HystereseBereich(Eingabeart::Dialog).Max, Anzeige.HYWert);
     if (!WertEingeben(d, Wert))
         return;
     HystereseUmrechnen(Wert);
@@ -146,7 +132,8 @@ void HystereseEingeben(std::uint16_t Wert)
 void HystereseSminEingeben(std::uint16_t Wert)
 {
     const Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Hysterese für Smin"), "Hysterese für Smin",
-                                            Einheit::Millimeter, 1, HystereseGrenze(true), Anzeige.HYSminWert);
+                                            Einheit::Millimeter, 1, HystereseSminBereich(Eingabeart::Dialog).Max,
+                                            Anzeige.HYSminWert);
     if (!WertEingeben(d, Wert))
         return;
     // Without a detection range there is nothing to divide by: F2 and TE stay.
@@ -165,11 +152,9 @@ void HystereseSminEingeben(std::uint16_t Wert)
 void BlindzoneEingeben(std::uint16_t Wert)
 {
     const bool zwoelf = !Familie8();
-    std::int32_t max = TypDaten.AnzahlSchaltausgaenge == 0 ? I(Anzeige.AAWert) - 1 : I(Anzeige.SAWert) - 1;
-    if (zwoelf)
-        max = std::min(max, I(Anzeige.AEWert) - 50);
+    const auto [min, max] = BlindzoneBereich();
     const Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Blindzone"), "Blindzone",
-                                            Einheit::Millimeter, TypDaten.BlindzoneMin, max, Anzeige.BereichAnfangMM);
+                                            Einheit::Millimeter, min, max, Anzeige.BereichAnfangMM);
     if (!WertEingeben(d, Wert))
         return;
     EingabeMerken();
@@ -195,14 +180,9 @@ void BlindzoneEingeben(std::uint16_t Wert)
 void ErfassungsbereichEingeben(std::uint16_t Wert)
 {
     const bool zwoelf = !Familie8();
-    std::int32_t min = 2 * I(Anzeige.HYWert) + Anzeige.SAWert + 2;
-    const QString& bereich = TypDaten.SensorBereich;
-    if (bereich == QLatin1String("U60") || bereich == QLatin1String("I60"))
-        min = std::max(min, 6500);
-    if (zwoelf)
-        min = std::max(min, I(Anzeige.AAWert) + 50);
+    const auto [min, max] = ErfassungsbereichBereich();
     const Wertdialog d = Dialogbeschreibung(QT_TRANSLATE_NOOP("Wertdialog", "Erfassungsbereich"), "Erfass.Bereich",
-                                            Einheit::Millimeter, min, TypDaten.ErfassungsbereichMax,
+                                            Einheit::Millimeter, min, max,
                                             Anzeige.BereichEndeMM);
     if (!WertEingeben(d, Wert))
         return;

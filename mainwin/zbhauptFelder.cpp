@@ -29,101 +29,20 @@ namespace {
 constexpr char Enter = 13;
 constexpr char Esc = 27;
 
-// Bounds are computed signed: register data that do not fit together (a switching end
-// beyond the detection range) give an empty range, which refuses every entry, instead
-// of a 16-bit difference wrapped round to a huge one.
-struct Bereich {
-    std::int32_t Min;
-    std::int32_t Max;
-};
-
-std::int32_t I(std::uint16_t w)
+// The fields' bounds, shared with the setters' dialogs where they are the same.
+Wertebereich HYGrenzen()
 {
-    return w;
+    return HystereseBereich(Eingabeart::Feld);
 }
 
-bool Familie8()
+Wertebereich HY2Grenzen()
 {
-    return TypDaten.SensorFamilie == QLatin1String("S");
+    return HystereseSminBereich(Eingabeart::Feld);
 }
 
-// --- bounds of the fields ----------------------------------------------------------------------
-
-Bereich SAGrenzen()
+Wertebereich VSGrenzen()
 {
-    const AnzeigeWerte& a = Anzeige;
-    return {I(a.BereichAnfangMM) + 1, I(a.SEWert) - a.HYWert - 1};
-}
-
-Bereich SEGrenzen()
-{
-    const AnzeigeWerte& a = Anzeige;
-    return {I(a.SAWert) + a.HYWert + 1, I(a.BereichEndeMM) - a.HYWert - 1};
-}
-
-// The narrower side of the switching window, at most what 250 hysteresis steps hold.
-Bereich HYGrenzen()
-{
-    const AnzeigeWerte& a = Anzeige;
-    return {1, std::min({I(a.BereichEndeMM) - a.SEWert, I(a.SEWert) - a.SAWert, HystereseMaxMM(false)})};
-}
-
-Bereich HY2Grenzen()
-{
-    const AnzeigeWerte& a = Anzeige;
-    return {1, std::min(I(a.SEWert) - a.SAWert - a.HYWert, HystereseMaxMM(true))};
-}
-
-// The 12-bit points count from the blind zone, so a blind zone beyond the analogue end
-// would turn AE negative. The cap holds where AEWert is a point of the sensor (analogue
-// end, or a level sensor's reduced range); without an analogue output it is 0 mm and
-// would refuse every blind zone.
-Bereich BZGrenzen()
-{
-    const AnzeigeWerte& a = Anzeige;
-    std::int32_t max = TypDaten.AnzahlSchaltausgaenge == 0 ? I(a.AAWert) - 1 : I(a.SAWert) - 1;
-    if (!Familie8() && (TypDaten.HatAnalogausgang || TypDaten.TypMerker.FuellstandSensor))
-        max = std::min(max, I(a.AEWert) - 50);
-    return {TypDaten.BlindzoneMin, max};
-}
-
-Bereich EBGrenzen()
-{
-    const AnzeigeWerte& a = Anzeige;
-    std::int32_t min = 2 * I(a.HYWert) + a.SAWert + 2;
-    if (TypDaten.SensorBereich == QLatin1String("U60") || TypDaten.SensorBereich == QLatin1String("I60"))
-        min = std::max(min, 6500);
-    if (!Familie8())
-        min = std::max(min, I(a.AAWert) + 50);
-    return {min, TypDaten.ErfassungsbereichMax};
-}
-
-Bereich MWGrenzen()
-{
-    return {1, 255};
-}
-
-Bereich VSGrenzen()
-{
-    const QString& b = TypDaten.SensorBereich;
-    const bool bisSieben =
-        TypDaten.Zeitfaktor == 1.25L || b == QLatin1String("I400") || b == QLatin1String("I200");
-    return {0, bisSieben ? 7 : 8};
-}
-
-Bereich MWBerGrenzen()
-{
-    return {Anzeige.SAWert, I(Anzeige.BereichEndeMM) - 1};
-}
-
-Bereich AAGrenzen()
-{
-    return {I(Anzeige.BereichAnfangMM) + 1, I(Anzeige.AEWert) - 10};
-}
-
-Bereich AEGrenzen()
-{
-    return {I(Anzeige.AAWert) + 10, I(Anzeige.BereichEndeMM) - 1};
+    return DaempfungBereich(Eingabeart::Feld);
 }
 
 // --- the fields ----------------------------------------------------------------------------------
@@ -134,41 +53,41 @@ struct Feld {
     Feldzeiger Edit;
     const char* Titel; // the title of the setter's dialog, shared with it
     std::uint16_t (*Aktuell)();
-    Bereich (*Grenzen)();
+    Wertebereich (*Grenzen)();
     bool Anzahl; // a count: the range message names no unit
     void (*Setzer)(std::uint16_t);
     bool Timer1Aus; // the hysteresis field lets the polling run on
 };
 
 const Feld SAEintrag{&TKVXFORM::SAedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang Schaltbereich"),
-                     [] { return Anzeige.SAWert; }, SAGrenzen, false, SchaltAnfangEingeben, true};
+                     [] { return Anzeige.SAWert; }, SchaltAnfangBereich, false, SchaltAnfangEingeben, true};
 const Feld SEEintrag{&TKVXFORM::SEedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende Schaltbereich"),
-                     [] { return Anzeige.SEWert; }, SEGrenzen, false, SchaltEndeEingeben, true};
+                     [] { return Anzeige.SEWert; }, SchaltEndeBereich, false, SchaltEndeEingeben, true};
 const Feld HYEintrag{&TKVXFORM::HYedit, QT_TRANSLATE_NOOP("Wertdialog", "Hysterese"),
                      [] { return Anzeige.HYWert; }, HYGrenzen, false, HystereseEingeben, false};
 const Feld HY2Eintrag{&TKVXFORM::HY2edit, QT_TRANSLATE_NOOP("Wertdialog", "Hysterese für Smin"),
                       [] { return Anzeige.HYSminWert; }, HY2Grenzen, false, HystereseSminEingeben, true};
 const Feld BZEintrag{&TKVXFORM::BZedit, QT_TRANSLATE_NOOP("Wertdialog", "Blindzone"),
-                     [] { return Anzeige.BereichAnfangMM; }, BZGrenzen, false, BlindzoneEingeben, true};
+                     [] { return Anzeige.BereichAnfangMM; }, BlindzoneBereich, false, BlindzoneEingeben, true};
 const Feld EBEintrag{&TKVXFORM::EBedit, QT_TRANSLATE_NOOP("Wertdialog", "Erfassungsbereich"),
-                     [] { return Anzeige.BereichEndeMM; }, EBGrenzen, false, ErfassungsbereichEingeben, true};
+                     [] { return Anzeige.BereichEndeMM; }, ErfassungsbereichBereich, false, ErfassungsbereichEingeben, true};
 const Feld MWEintrag{&TKVXFORM::MWedit, QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert"),
-                     [] { return Anzeige.MWWert; }, MWGrenzen, true, MittelwertEingeben, true};
+                     [] { return Anzeige.MWWert; }, MittelwertBereich, true, MittelwertEingeben, true};
 const Feld VSEintrag{&TKVXFORM::VSedit, QT_TRANSLATE_NOOP("Wertdialog", "Dämpfung"),
                      [] { return Anzeige.Daempfung; }, VSGrenzen, true, DaempfungEingeben, true};
 // The field shows the count in PR, which its setter writes whole; the count last entered
 // in this program run is 0 before any entry and would make Esc show 0 over the sensor's
 // count.
 const Feld MWRedEintrag{&TKVXFORM::MWRedEdit, QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert Reduziert"),
-                        [] { return Reg.PR; }, MWGrenzen, true, MittelwertRedEingeben, true};
+                        [] { return Reg.PR; }, MittelwertBereich, true, MittelwertRedEingeben, true};
 const Feld MWBerEintrag{&TKVXFORM::MWBerEdit, QT_TRANSLATE_NOOP("Wertdialog", "Bereich"),
-                        [] { return Anzeige.AEWert; }, MWBerGrenzen, false, BereichReduziertEingeben, true};
+                        [] { return Anzeige.AEWert; }, BereichReduziertBereich, false, BereichReduziertEingeben, true};
 const Feld AAEintrag{&TKVXFORM::AAedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang Analogwert"),
-                     [] { return Anzeige.AAWert; }, AAGrenzen, false, AnalogAnfangEingeben, true};
+                     [] { return Anzeige.AAWert; }, AnalogAnfangBereich, false, AnalogAnfangEingeben, true};
 const Feld AEEintrag{&TKVXFORM::AEedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende Analogwert"),
-                     [] { return Anzeige.AEWert; }, AEGrenzen, false, AnalogEndeEingeben, true};
+                     [] { return Anzeige.AEWert; }, AnalogEndeBereich, false, AnalogEndeEingeben, true};
 
-QString Bereichstext(const Feld& f, const Bereich& b)
+QString Bereichstext(const Feld& f, const Wertebereich& b)
 {
     // The units stand the same in every edition.
     if (f.Anzahl)
@@ -197,7 +116,7 @@ bool Pruefen(const Feld& f, QLineEdit* edit, std::int64_t& v)
         edit->setText(Feldtext(aktuell));
         return false;
     }
-    const Bereich b = f.Grenzen();
+    const Wertebereich b = f.Grenzen();
     Grenzen.EingabeMin = b.Min;
     Grenzen.EingabeMax = b.Max;
     // A negative number and one beyond 16 bits are out of range too, never cut to a word.

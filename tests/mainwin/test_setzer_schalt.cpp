@@ -100,6 +100,13 @@ const std::vector<Grenzzeile>& Grenzzeilen()
              Anzeige.AEWert = 600;
          },
          BlindzoneEingeben, 50, 550},
+        {"blind zone without analogue output: the analogue end of 0 mm caps nothing",
+         [](Schalt& t) {
+             t.FamilieN();
+             TypDaten.HatAnalogausgang = 0;
+             Anzeige.AEWert = 0;
+         },
+         BlindzoneEingeben, 50, 199},
         {"blind zone without switching output: before the analogue start",
          [](Schalt& t) {
              t.FamilieN();
