@@ -164,7 +164,8 @@ bool TKVXFORM::ProgrammBeendenFragen(const char* routine)
         platform::endProgramNow(0);
         return true;
     }
-    Timer1->setEnabled(true);
+    // A programming sequence keeps the polling off until its last step.
+    Timer1->setEnabled(!Zustand.SensorZugriffAktiv);
     Zustand.ProgrammEnde = 0;
     return false;
 }

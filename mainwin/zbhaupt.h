@@ -460,6 +460,9 @@ private:
     // The start panel again after a failed autostart: its buttons and text, the stored
     // port forgotten, the type and registers of the failed connection cleared.
     void StartpanelWiederAnbieten();
+    // The exit question of "Beenden" and of closing the window. While it is open
+    // ProgrammEnde is set and the ticks of Timer1 and SendeTimer wait; Yes ends the program
+    // (port closed, reset file deleted, settings written) and gives true, No goes on.
     bool ProgrammBeendenFragen(const char* routine);
 
     void AnzeigeAktualisieren(int d);

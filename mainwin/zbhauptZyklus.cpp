@@ -107,12 +107,10 @@ void TKVXFORM::Timer1Timer()
     }
     if (Zustand.SensorZugriffAktiv || Zustand.MenueSperre)
         return;
-    if (Zustand.ProgrammEnde) {
-        if (Com.ComOffen)
-            ComSchliessen();
-        platform::endProgramNow(0);
+    // The exit question is open: the poll waits for the answer. Yes ends the program by
+    // the whole exit path, No lets the polling go on.
+    if (Zustand.ProgrammEnde)
         return;
-    }
     if (Zustand.VorwahlModus)
         return;
 
@@ -377,6 +375,11 @@ void TKVXFORM::AbfrageFehler(int status)
 
 void TKVXFORM::SendeTimerTimer()
 {
+    // The exit question is open: the frame waits, the timer ticking on, so that No goes on
+    // with the entry that was next and Yes leaves the sensor without a frame sent behind
+    // the answer.
+    if (Zustand.ProgrammEnde)
+        return;
     SendeTimer->setEnabled(false);
     Timer1->setEnabled(false);
     if (Zustand.DebugModus)

@@ -7,32 +7,56 @@
 namespace kvx::platform {
 
 namespace {
-bool g_hourglass = false;
-}
 
-void setHourglassCursor()
+bool g_hourglass = false; // what the program set
+int g_waitingBoxes = 0;   // boxes open that wait for the user
+bool g_shown = false;     // the hourglass is on the screen
+
+void showWhatIsDue()
 {
-    if (g_hourglass)
+    const bool due = g_hourglass && g_waitingBoxes == 0;
+    if (due == g_shown)
         return;
-    g_hourglass = true;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    g_shown = due;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (due) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-void setDefaultCursor()
-{
-    if (!g_hourglass)
-        return;
-    g_hourglass = false;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    } else {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
     }
 }
 
+} // namespace
+
+void setHourglassCursor()
+{
+    g_hourglass = true;
+    showWhatIsDue();
+}
+
+void setDefaultCursor()
+{
+    g_hourglass = false;
+    showWhatIsDue();
+}
+
 bool hourglassCursorShown()
 {
-    return g_hourglass;
+    return g_shown;
+}
+
+NormalCursorWhileWaiting::NormalCursorWhileWaiting()
+{
+    ++g_waitingBoxes;
+    showWhatIsDue();
+}
+
+NormalCursorWhileWaiting::~NormalCursorWhileWaiting()
+{
+    --g_waitingBoxes;
+    showWhatIsDue();
 }
 
 } // namespace kvx::platform

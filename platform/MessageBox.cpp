@@ -1,6 +1,7 @@
 // Message boxes on QMessageBox.
 #include "MessageBox.h"
 
+#include "Cursor.h"
 #include "LineBreaks.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ MessageBoxAnswerer setMessageBoxAnswerer(MessageBoxAnswerer answerer)
 
 MsgAnswer showMessageBox(const MessageBoxRequest& request)
 {
+    // Whoever answers the box, the user reads it and moves the mouse to a button: no
+    // hourglass over it, and the program's cursor back once it is answered.
+    const NormalCursorWhileWaiting normalCursor;
     if (g_answerer)
         return g_answerer(request);
     // Nobody could ever press a button on the offscreen platform (headless tests), and

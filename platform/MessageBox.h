@@ -2,7 +2,9 @@
 // application-modal and on top. A test replaces the box by a scripted answerer that
 // records text, icon and buttons and says which button was pressed. Without an answerer
 // on the offscreen platform (or without a widget application) no box can be answered, so
-// showMessageBox returns MsgAnswer::None at once instead of waiting for ever.
+// showMessageBox returns MsgAnswer::None at once instead of waiting for ever. While a box
+// (or the answerer in its place) is open the normal cursor stands over it, also under an
+// hourglass of the program (platform/Cursor.h).
 #pragma once
 
 #include <QString>
