@@ -5,7 +5,7 @@
 
 #include "Cursor.h"
 #include "EventPump.h"
-#include "HauptfensterRecorder.h"
+#include "Grundzustand.h"
 #include "MessageBox.h"
 #include "Numeric.h"
 #include "Programmzustand.h"
@@ -30,24 +30,19 @@ using platform::MsgIcon;
 
 namespace {
 
-class AlertTest : public ::testing::Test {
+class AlertTest : public test::Grundzustand {
 protected:
     void SetUp() override
     {
-        ProgrammzustandZuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
+        Grundzustand::SetUp();
         platform::setTickOffset(0);
     }
     void TearDown() override
     {
         platform::setMessageBoxAnswerer({});
         platform::setTickOffset(0);
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
+        Grundzustand::TearDown();
     }
-    test::HauptfensterRecorder fenster;
 };
 
 TEST_F(AlertTest, MeldungTable)

@@ -1,7 +1,7 @@
 // Tests of the display values and option flags computed from the register image, for
 // the three families, with the main window replaced by a recorder.
 #include "Hauptfenster.h"
-#include "HauptfensterRecorder.h"
+#include "Grundzustand.h"
 #include "Programmzustand.h"
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
@@ -18,19 +18,8 @@ namespace {
 using Menuepunkt = Hauptfenster::Menuepunkt;
 using Anzeigeelement = Hauptfenster::Anzeigeelement;
 
-using Fenster = test::HauptfensterRecorder;
-
-class Umrechnung : public ::testing::Test {
+class Umrechnung : public test::Grundzustand {
 protected:
-    void SetUp() override
-    {
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        HauptfensterSetzen(&fenster);
-    }
-    void TearDown() override { HauptfensterSetzen(nullptr); }
-
     // The common register set of the first demo type (6 .. 30 cm, switching output).
     static void RegisterVarno2_400()
     {
@@ -41,8 +30,6 @@ protected:
         TypDaten.NBKorrektur = 20;
         TypDaten.SensorBereich = "400";
     }
-
-    Fenster fenster;
 };
 
 // Every register, flag and type value the conversions read, at 0; the blind zone 0 mm.

@@ -6,10 +6,9 @@
 
 #include "DateTimeText.h"
 #include "EventPump.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "Zbalert.h"
 #include "kvxRS232.h"
 
@@ -32,36 +31,24 @@ namespace {
 const QString Kopf1 = QStringLiteral("05.03.2024");
 const QString Kopf2 = QStringLiteral("---------- Debug File open --------------");
 
-class DebugTest : public ::testing::Test {
+class DebugTest : public test::Sensorlink {
 protected:
     void SetUp() override
     {
-        ProgrammzustandZuruecksetzen();
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
+        Sensorlink::SetUp();
         for (const QString& e : QDir::current().entryList(QDir::Files | QDir::System)) {
             if (e.compare(QStringLiteral("kvxdebug.txt"), Qt::CaseInsensitive) == 0)
                 QFile::remove(e);
         }
         QDir().rmdir(QStringLiteral("kvxdebug.txt"));
         platform::setClock(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
+        ASSERT_TRUE(test::SensorAnCom(sim, 1));
         sim.setPair(1, 0x1234);
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return platform::MsgAnswer::Ok;
-        });
     }
     void TearDown() override
     {
-        platform::setMessageBoxAnswerer({});
         platform::setClock(QDateTime());
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
+        Sensorlink::TearDown();
         QFile::remove(QStringLiteral("kvxdebug.txt"));
         QDir().rmdir(QStringLiteral("kvxdebug.txt"));
         qunsetenv("KVX_COM1");
@@ -106,8 +93,6 @@ protected:
     }
 
     SimSensor sim;
-    test::HauptfensterRecorder fenster;
-    std::vector<platform::MessageBoxRequest> boxes;
 };
 
 TEST(DebugMnemonik, CommandNames)
@@ -172,7 +157,7 @@ TEST_F(DebugTest, WindowWithoutSpecialModeWritesNoFile)
     ProtokollZeileImmer(QStringLiteral("fehler5 gesendet 41"));
     EXPECT_EQ(memoLines().size(), 2);
     EXPECT_FALSE(QFile::exists(QStringLiteral("kvxdebug.txt")));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(DebugTest, LogFileThatCannotBeCreated)
@@ -180,10 +165,10 @@ TEST_F(DebugTest, LogFileThatCannotBeCreated)
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("kvxdebug.txt")));
     Zustand.SpezialModus = 1;
     EXPECT_EQ(ComOeffnen(1), 0); // the port itself is open
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Open Error Debug File5 : kvxdebug.txt"));
-    EXPECT_EQ(boxes[0].caption, QStringLiteral("Harnwick"));
-    EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Error);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, QStringLiteral("Open Error Debug File5 : kvxdebug.txt"));
+    EXPECT_EQ(boxen[0].caption, QStringLiteral("Harnwick"));
+    EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Error);
     EXPECT_LT(Protokoll.DebugDatei, 0);
 
     // The program goes on without the file.
@@ -197,7 +182,7 @@ TEST_F(DebugTest, FullDiskDoesNotStopTheProgram)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("kvxdebug.txt")));
     Zustand.SpezialModus = 1;
     ASSERT_EQ(ComOeffnen(1), 0);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
     fensterZeigen();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lesen(0x41), 0);
@@ -213,7 +198,7 @@ TEST_F(DebugTest, StatusFiveLineWithoutTheWindow)
     sim.addFault(FaultRule{1, Fault::WrongEcho});
     ASSERT_EQ(lesen(0x41), 5);
     EXPECT_EQ(logLines(), (QStringList{Kopf1, Kopf2, QStringLiteral("fehler5 gesendet 41 >r0:40 r1:12 r2:34 r3:66")}));
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxen.size(), 1u);
 }
 
 TEST_F(DebugTest, RoutineLines)

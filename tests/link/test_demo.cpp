@@ -1,7 +1,7 @@
 // Tests of the seventeen demo sensor types: every loader against the type data, output
 // kinds and registers of its type, with the registers it must leave alone untouched, and
 // the display values the conversion computes from them.
-#include "HauptfensterRecorder.h"
+#include "Grundzustand.h"
 #include "Programmzustand.h"
 #include "kvxAnzeige.h"
 #include "kvxDemo.h"
@@ -121,19 +121,8 @@ std::vector<QStringList> Zeilen(const char* tabelle)
 
 constexpr std::uint16_t Vorher = 0xBEEF;
 
-class DemoTypen : public ::testing::Test {
+class DemoTypen : public test::Grundzustand {
 protected:
-    test::HauptfensterRecorder fenster;
-
-    void SetUp() override { Zuruecksetzen(); }
-
-    static void Zuruecksetzen()
-    {
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-    }
-
     // Every register and the members a loader must not touch get a recognisable value.
     static void Vorbelegen()
     {
@@ -272,7 +261,7 @@ TEST_F(DemoTypen, AnzeigewerteSindStimmig)
 {
     for (const auto& [knopf, lader] : Lader) {
         SCOPED_TRACE(knopf.toStdString());
-        Zuruecksetzen();
+        test::AllesZuruecksetzen();
         Waehlen(knopf);
         const AnzeigeWerte& a = Anzeige;
         EXPECT_LT(a.BereichAnfangMM, a.SAWert);

@@ -5,9 +5,9 @@
 #include "AnsiText.h"
 #include "DateTimeText.h"
 #include "FifoWaechter.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
+#include "Sensorlink.h"
 #include "kvxDatei.h"
 
 #include <QDir>
@@ -37,29 +37,20 @@ QByteArray Zeilen(std::initializer_list<const char*> zeilen)
     return out;
 }
 
-class Einstellungsdatei : public ::testing::Test {
+class Einstellungsdatei : public test::Sensorlink {
 protected:
-    test::HauptfensterRecorder fenster;
-    std::vector<platform::MessageBoxRequest> boxen;
-    platform::MessageBoxAnswerer vorher;
-
     void SetUp() override
     {
-        kvxDateiZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        vorher = platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back(r);
-            return platform::MsgAnswer::Ok;
-        });
+        Sensorlink::SetUp();
         AllesEntfernen();
         Uhr(2024, 3, 20);
     }
 
     void TearDown() override
     {
-        platform::setMessageBoxAnswerer(vorher);
         platform::setClock(QDateTime());
         AllesEntfernen();
+        Sensorlink::TearDown();
     }
 
     static void Uhr(int jahr, int monat, int tag)
@@ -335,8 +326,7 @@ TEST_F(Einstellungsdatei, BeschaedigteZeilenGebenIhreVorgaben)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         AllesEntfernen();
-        kvxDateiZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
+        test::AllesZuruecksetzen();
         Schreiben("kvx.ini", f.inhalt);
 
         IniLesen();
@@ -413,8 +403,7 @@ TEST_F(Einstellungsdatei, SchreibenDannLesen)
     EXPECT_TRUE(Lesen("kvx.ini").contains('\xFC')) << "Windows-1252, not UTF-8";
 
     const BenutzerDaten geschrieben = Benutzer;
-    kvxDateiZuruecksetzen();
-    ProgrammzustandZuruecksetzen();
+    test::AllesZuruecksetzen();
     IniLesen();
     EXPECT_EQ(Benutzer.Firma, geschrieben.Firma);
     EXPECT_EQ(Benutzer.Abt, geschrieben.Abt);

@@ -2,10 +2,9 @@
 // the frames each poll sends, the potentiometer points kept current, the state flags,
 // a swapped sensor, failures kept apart from distances, and the demo movement.
 #include "Hauptfenster.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
@@ -28,62 +27,18 @@ namespace {
 
 using Anzeigeelement = Hauptfenster::Anzeigeelement;
 
-using Fenster = test::HauptfensterRecorder;
-
-class Entfernung : public ::testing::Test {
+class Entfernung : public test::Sensorlink {
 protected:
     void SetUp() override
     {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        HauptfensterSetzen(&fenster);
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back(r.text);
-            return platform::MsgAnswer::Ok;
-        });
+        Sensorlink::SetUp();
         Zustand.HauptbildAktiv = 1;
         Com.VerbindungOK = 1;
     }
-    void TearDown() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbalertZuruecksetzen();
-        HauptfensterSetzen(nullptr);
-        platform::setMessageBoxAnswerer({});
-    }
-
-    Fenster fenster;
-    std::vector<QString> boxen;
 };
 
-class EntfernungLive : public Entfernung {
+class EntfernungLive : public test::AmSensor<Entfernung> {
 protected:
-    void SetUp() override
-    {
-        Entfernung::SetUp();
-        ASSERT_TRUE(sim.start());
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
-        ASSERT_GE(ComOeffnen(1), 0);
-        sim.clearRecords();
-    }
-    void TearDown() override
-    {
-        Entfernung::TearDown();
-        sim.stop();
-    }
-
-    std::vector<std::uint8_t> Befehle() const
-    {
-        std::vector<std::uint8_t> b;
-        for (const auto& f : sim.received())
-            b.push_back(f[0]);
-        return b;
-    }
-
     // A family-N sensor in the image and the simulator alike: CA8 with its pairs.
     void SensorN()
     {
@@ -100,8 +55,6 @@ protected:
         Anzeige.BereichAnfangMM = 40;
         sim.clearRecords();
     }
-
-    sim::SimSensor sim;
 };
 
 TEST_F(EntfernungLive, DistanceInMillimetres)

@@ -2,10 +2,9 @@
 // simulated sensor (the frames it receives and the image filled by family layout), the
 // error report of a failed read, demo mode and the undo copy.
 #include "Hauptfenster.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
@@ -23,15 +22,6 @@
 using namespace kvx;
 
 namespace {
-
-using Fenster = test::HauptfensterRecorder;
-
-struct Box {
-    QString caption;
-    QString text;
-    platform::MsgIcon icon;
-    platform::MsgButtons buttons;
-};
 
 // Every 16-bit member of the image, and FR, so that a test can fill and compare all 41.
 constexpr std::array<std::uint16_t SensorRegister::*, 40> kWorte{
@@ -55,61 +45,8 @@ SensorRegister Markiert(std::uint16_t basis)
     return r;
 }
 
-class RegisterTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        HauptfensterSetzen(&fenster);
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back({r.caption, r.text, r.icon, r.buttons});
-            return platform::MsgAnswer::Ok;
-        });
-    }
-    void TearDown() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        HauptfensterSetzen(nullptr);
-        platform::setMessageBoxAnswerer({});
-    }
-
-    Fenster fenster;
-    std::vector<Box> boxen;
-};
-
-class RegisterLive : public RegisterTest {
-protected:
-    void SetUp() override
-    {
-        RegisterTest::SetUp();
-        ASSERT_TRUE(sim.start());
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
-        ASSERT_GE(ComOeffnen(1), 0);
-        sim.clearRecords();
-    }
-    void TearDown() override
-    {
-        RegisterTest::TearDown();
-        sim.stop();
-    }
-
-    std::vector<std::uint8_t> Befehle() const
-    {
-        std::vector<std::uint8_t> b;
-        for (const auto& f : sim.received())
-            b.push_back(f[0]);
-        return b;
-    }
-
-    sim::SimSensor sim;
-};
+using RegisterTest = test::Sensorlink;
+using RegisterLive = test::AmSensor<>;
 
 // A pair value that differs in both bytes from every other pair.
 std::uint16_t PaarWert(int r)

@@ -5,9 +5,9 @@
 #include "AnsiText.h"
 #include "DosPath.h"
 #include "FifoWaechter.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
+#include "Sensorlink.h"
 #include "kvxDatei.h"
 #include "kvxLesen.h"
 
@@ -46,22 +46,13 @@ QByteArray Ansi(const char* utf8)
     return platform::toAnsi(QString::fromUtf8(utf8));
 }
 
-class ResetDateien : public ::testing::Test {
+class ResetDateien : public test::Sensorlink {
 protected:
-    test::HauptfensterRecorder fenster;
-    std::vector<platform::MessageBoxRequest> boxen;
-    platform::MessageBoxAnswerer vorher;
     QByteArray laufwerkC;
 
     void SetUp() override
     {
-        kvxLesenZuruecksetzen();
-        kvxDateiZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        vorher = platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back(r);
-            return platform::MsgAnswer::Ok;
-        });
+        Sensorlink::SetUp();
         laufwerkC = qgetenv("KVX_DRIVE_C");
         Entfernen();
     }
@@ -70,7 +61,7 @@ protected:
     {
         qputenv("KVX_DRIVE_C", laufwerkC);
         Entfernen();
-        platform::setMessageBoxAnswerer(vorher);
+        Sensorlink::TearDown();
     }
 
     static void Entfernen()

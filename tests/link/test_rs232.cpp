@@ -5,12 +5,11 @@
 #include "kvxRS232.h"
 
 #include "EventPump.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "SerialPort.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 
@@ -88,31 +87,17 @@ private:
     int bytes_ = 0;
 };
 
-class Rs232Test : public ::testing::Test {
+class Rs232Test : public test::Sensorlink {
 protected:
     void SetUp() override
     {
-        ProgrammzustandZuruecksetzen();
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
+        Sensorlink::SetUp();
         QFile::remove(QStringLiteral("kvxdebug.txt"));
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxes.push_back(r);
-            return platform::MsgAnswer::Ok;
-        });
-        platform::setProgramExitHandler([this](int code) { exitCodes.push_back(code); });
+        ASSERT_TRUE(test::SensorAnCom(sim, 1));
     }
     void TearDown() override
     {
-        platform::setMessageBoxAnswerer({});
-        platform::setProgramExitHandler({});
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
+        Sensorlink::TearDown();
         qunsetenv("KVX_COM1");
         qunsetenv("KVX_COM2");
         qunsetenv("KVX_COM3");
@@ -120,9 +105,6 @@ protected:
     }
 
     SimSensor sim;
-    test::HauptfensterRecorder fenster;
-    std::vector<platform::MessageBoxRequest> boxes;
-    std::vector<int> exitCodes;
 };
 
 // Every status rule of the transaction, each row one request against one answer.
@@ -211,7 +193,7 @@ TEST_F(Rs232Test, TransactionStatusRules)
             ASSERT_EQ(sim.received().size(), 1u);
             EXPECT_EQ(sim.received()[0], request(r.befehl));
         }
-        EXPECT_TRUE(boxes.empty()); // no dialog outside special mode
+        EXPECT_TRUE(boxen.empty()); // no dialog outside special mode
         ComSchliessen();
     }
 }
@@ -261,7 +243,7 @@ TEST_F(Rs232Test, OpensNineSixHundredEightNoParityTwoStop)
     EXPECT_EQ(ls.dataBits, 8);
     EXPECT_EQ(ls.stopBits, 2);
     EXPECT_FALSE(ls.parity);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("kvxdebug.txt"))); // not in special mode
 }
 
@@ -294,14 +276,14 @@ TEST_F(Rs232Test, OpenMessages)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        boxes.clear();
+        boxen.clear();
         r.arrange();
         EXPECT_EQ(ComOeffnen(r.nr), -1);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QString::fromLatin1(r.text));
-        EXPECT_EQ(boxes[0].caption, QStringLiteral("Harnwick"));
-        EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Error);
-        EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::Ok);
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text, QString::fromLatin1(r.text));
+        EXPECT_EQ(boxen[0].caption, QStringLiteral("Harnwick"));
+        EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Error);
+        EXPECT_EQ(boxen[0].buttons, platform::MsgButtons::Ok);
         kvxRS232Zuruecksetzen();
     }
 }
@@ -326,7 +308,7 @@ TEST_F(Rs232Test, OpenMessageIsLocked)
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(100);
         const std::int16_t r = ComOeffnen(3);
-        const QByteArray text = boxes.empty() ? QByteArray() : boxes.back().text.toUtf8();
+        const QByteArray text = boxen.empty() ? QByteArray() : boxen.back().text.toUtf8();
         (void)!::write(fds[1], text.constData(), static_cast<size_t>(text.size()));
         ::_exit(r == -1 ? 0 : 101);
     }
@@ -350,18 +332,17 @@ TEST_F(Rs232Test, OpenMessageIsLocked)
 TEST_F(Rs232Test, OpeningAgainClosesTheEarlierPort)
 {
     SimSensor zweiter;
-    ASSERT_TRUE(zweiter.start());
-    qputenv("KVX_COM2", zweiter.devicePath().toLocal8Bit());
+    ASSERT_TRUE(test::SensorAnCom(zweiter, 2));
 
     ASSERT_EQ(ComOeffnen(1), 0);
     EXPECT_EQ(ComOeffnen(1), 0); // not "already open": the earlier handle is gone
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
     std::uint8_t b = 0x41, d1 = 0, d2 = 0, st = 9;
     WertVonDUXOHolen(b, d1, d2, st);
     EXPECT_EQ(st, 0);
 
     ASSERT_EQ(ComOeffnen(2), 0);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
     const int frei = platform::openComm(QStringLiteral("COM1"), 400, 400);
     EXPECT_GE(frei, 0) << "COM1 still held";
     platform::closeComm(frei);
@@ -380,7 +361,7 @@ TEST_F(Rs232Test, OnlyComOneToFourAreOpened)
     EXPECT_LT(ComOeffnen(5), 0);
     EXPECT_LT(ComOeffnen(0), 0);
     EXPECT_EQ(Com.ComId, offen);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(Rs232Test, DemoModeUsesNoPort)
@@ -401,7 +382,7 @@ TEST_F(Rs232Test, DemoModeUsesNoPort)
     BefehlSenden(0x85, 1, 2);
     platform::waitForEvents(20);
     EXPECT_TRUE(sim.received().empty());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
 }
 
 TEST_F(Rs232Test, SpecialModeCreatesTheLogFile)
@@ -499,7 +480,7 @@ TEST_F(Rs232Test, NoStatusFiveDialogForAWrongCheckByte)
     std::uint8_t b = 0x41, d1 = 0, d2 = 0, st = 0;
     WertVonDUXOHolen(b, d1, d2, st);
     EXPECT_EQ(st, 1);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxen.empty());
     ComSchliessen();
 }
 
@@ -512,11 +493,11 @@ TEST_F(Rs232Test, StatusFiveDialogInSpecialMode)
     std::uint8_t b = 0x41, d1 = 0, d2 = 0, st = 0;
     WertVonDUXOHolen(b, d1, d2, st);
     EXPECT_EQ(st, 5);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, QStringLiteral("Information"));
-    EXPECT_EQ(boxes[0].icon, platform::MsgIcon::Information);
-    EXPECT_EQ(boxes[0].buttons, platform::MsgButtons::Ok);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Fehler 5 Gesendet:41\rr0:40   r1:12\rr2:34   r3:66"));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].caption, QStringLiteral("Information"));
+    EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(boxen[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(boxen[0].text, QStringLiteral("Fehler 5 Gesendet:41\rr0:40   r1:12\rr2:34   r3:66"));
 }
 
 TEST(Rs232Hex, HexTextAndHexWert)

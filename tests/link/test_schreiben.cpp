@@ -2,13 +2,12 @@
 // as the main form's send timer drives it against the simulated sensor (the exact frames
 // it receives and what it stores), the read-back check and its report, the emergency
 // stop, the exit request during a sequence, demo mode and the TE/F4 write.
-#include "HauptfensterRecorder.h"
 #include "Cursor.h"
 #include "EventPump.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
@@ -166,13 +165,6 @@ const FamilienZeile& Familie(char f)
     return Familien().front();
 }
 
-struct Box {
-    QString caption;
-    QString text;
-    platform::MsgIcon icon;
-    platform::MsgButtons buttons;
-};
-
 // What one tick of the send timer saw.
 struct Takt {
     int intervall;   // the send timer's interval when the tick came
@@ -181,34 +173,8 @@ struct Takt {
     bool timer1;     // Timer1 after the step
 };
 
-class SchreibenTest : public ::testing::Test {
+class SchreibenTest : public test::Sensorlink {
 protected:
-    void SetUp() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        kvxwriteZuruecksetzen();
-        HauptfensterSetzen(&fenster);
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back({r.caption, r.text, r.icon, r.buttons});
-            return platform::MsgAnswer::Ok;
-        });
-        platform::setProgramExitHandler([this](int code) { exitCodes.push_back(code); });
-    }
-    void TearDown() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        HauptfensterSetzen(nullptr);
-        platform::setMessageBoxAnswerer({});
-        platform::setProgramExitHandler({});
-    }
-
     // The type data and options of a sensor of the family on which every register is
     // compared.
     void TypEinrichten(char familie)
@@ -271,26 +237,14 @@ protected:
         for (int i = 0; i < 400 && s.received().size() < n; ++i)
             platform::waitForEvents(5);
     }
-
-    test::HauptfensterRecorder fenster{false};
-    std::vector<Box> boxen;
-    std::vector<int> exitCodes;
 };
 
-class SchreibenLive : public SchreibenTest {
+class SchreibenLive : public test::AmSensor<SchreibenTest> {
 protected:
     void SetUp() override
     {
-        SchreibenTest::SetUp();
-        ASSERT_TRUE(sim.start());
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
-        ASSERT_GE(ComOeffnen(1), 0);
+        AmSensor::SetUp();
         Com.ComOffen = 1;
-    }
-    void TearDown() override
-    {
-        SchreibenTest::TearDown();
-        sim.stop();
     }
 
     // The simulator plays a type of the family, the image and type data fit it.
@@ -313,8 +267,6 @@ protected:
                 sim.setPair(int(i), std::uint16_t(Tabelle.HighByte[i] << 8 | Tabelle.LowByte[i]));
         }
     }
-
-    sim::SimSensor sim;
 };
 
 // --- tables --------------------------------------------------------------------------------

@@ -2,11 +2,10 @@
 // entry, the output decodings of families A and N with the teach-in menu, and the
 // identification through the serial layer against the simulated sensor.
 #include "Hauptfenster.h"
-#include "HauptfensterRecorder.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "SimTypes.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
@@ -30,32 +29,8 @@ namespace {
 
 using Menuepunkt = Hauptfenster::Menuepunkt;
 
-using Fenster = test::HauptfensterRecorder;
-
-class TypTest : public ::testing::Test {
+class TypTest : public test::Sensorlink {
 protected:
-    void SetUp() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        HauptfensterSetzen(&fenster);
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back(r.text);
-            return platform::MsgAnswer::Ok;
-        });
-    }
-    void TearDown() override
-    {
-        kvxRS232Zuruecksetzen();
-        ZbalertZuruecksetzen();
-        HauptfensterSetzen(nullptr);
-        platform::setMessageBoxAnswerer({});
-    }
-
     // Identification without a transaction, as after the read of pair 0.
     std::int16_t Auswerten(std::uint16_t BT, std::uint16_t SK)
     {
@@ -63,9 +38,6 @@ protected:
         Reg.SK = SK;
         return SensorTypAuswerten();
     }
-
-    Fenster fenster;
-    std::vector<QString> boxen;
 };
 
 // --- output codes --------------------------------------------------------------------
@@ -506,33 +478,13 @@ TEST_F(TypTest, EveryTypeOfTheSimulatorDecodesToItsCode)
 
 // --- identification over the serial layer --------------------------------------------
 
-class TypLive : public TypTest {
+class TypLive : public test::AmSensor<TypTest> {
 protected:
     void SetUp() override
     {
-        TypTest::SetUp();
-        ASSERT_TRUE(sim.start());
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
-        ASSERT_GE(ComOeffnen(1), 0);
+        AmSensor::SetUp();
         Com.ComOffen = 1;
-        sim.clearRecords();
     }
-    void TearDown() override
-    {
-        platform::setProgramExitHandler({});
-        TypTest::TearDown();
-        sim.stop();
-    }
-
-    std::vector<std::uint8_t> Befehle() const
-    {
-        std::vector<std::uint8_t> b;
-        for (const auto& f : sim.received())
-            b.push_back(f[0]);
-        return b;
-    }
-
-    sim::SimSensor sim;
 };
 
 TEST_F(TypLive, FamilyNWithPwmOutput)

@@ -1,15 +1,13 @@
 // The fixture of the edit-field and value-menu suites: the value setters' fixture (the
-// simulated sensor on a pseudo-terminal, scripted boxes and input dialog) with the
-// potentiometer question answered Yes, so that an accepted entry programs, and Timer1's
-// state recorded at every box. A test connects the form to a simulated sensor, types
+// simulated sensor on a pseudo-terminal, scripted boxes and input dialog, Timer1's state
+// recorded at every box) with the potentiometer question answered Yes, so that an accepted
+// entry programs. A test connects the form to a simulated sensor (Angeschlossen), types
 // into a field of the main display and presses Enter or Esc there.
 #pragma once
 
 #include "SetzerFixture.h"
 
 #include <QLineEdit>
-
-#include <functional>
 
 namespace kvx::test {
 
@@ -19,34 +17,6 @@ protected:
     {
         Setzer::SetUp();
         frage = platform::MsgAnswer::Yes;
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back(r);
-            timer1BeiBox.push_back(form && form->Timer1->enabled());
-            return r.buttons == platform::MsgButtons::YesNo ? frage : platform::MsgAnswer::Ok;
-        });
-    }
-
-    // A form connected through COM1 to a fresh simulated sensor of that type; `vorher`
-    // sets its registers before the connection reads them. The previous form, sensor and
-    // programming are gone. Boxes and frames of the connection are cleared.
-    sim::SimSensor* Neu(const QString& typ, const std::function<void(sim::SimSensor&)>& vorher = {})
-    {
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        AllesZuruecksetzen();
-        Zuruecksetzen();
-        sim::SimSensor* s = SensorAn(1, typ);
-        if (vorher)
-            vorher(*s);
-        Starten();
-        form->kCOM1->click();
-        EXPECT_EQ(Zustand.HauptbildAktiv, 1) << typ.toStdString();
-        boxen.clear();
-        timer1BeiBox.clear();
-        s->clearRecords();
-        return s;
     }
 
     QLineEdit* Feld(const char* name) const
@@ -69,8 +39,6 @@ protected:
         QTest::qWait(30);
         return s->received().empty();
     }
-
-    std::vector<bool> timer1BeiBox;
 };
 
 } // namespace kvx::test

@@ -5,6 +5,9 @@
 // the test's own working directory and drive C.
 #pragma once
 
+#include "Grundzustand.h"
+#include "SensorAnCom.h"
+
 #include "AnsiText.h"
 #include "Cursor.h"
 #include "DosPath.h"
@@ -13,16 +16,7 @@
 #include "MessageBox.h"
 #include "ProgramExit.h"
 #include "RadioGroup.h"
-#include "Programmzustand.h"
-#include "SimSensor.h"
 #include "Timer.h"
-#include "Zbalert.h"
-#include "Zbanz.h"
-#include "Zbdebug.h"
-#include "kvxAnzeige.h"
-#include "kvxDatei.h"
-#include "kvxLesen.h"
-#include "kvxRS232.h"
 #include "zbhaupt.h"
 
 #include <QAction>
@@ -84,11 +78,7 @@ protected:
 
     void TearDown() override
     {
-        delete form;
-        form = nullptr;
-        ComSchliessen();
-        sims.clear();
-        AllesZuruecksetzen();
+        Abbauen();
         platform::setMessageBoxAnswerer({});
         platform::setProgramExitHandler({});
         platform::setHelpHandler({});
@@ -97,12 +87,18 @@ protected:
     // COM1..COM4 at missing devices, no settings or reset file.
     static void Vorbereiten()
     {
-        // A pseudo-terminal answers at once; a silent sensor need not cost two seconds.
-        Com.TimeoutZaehler = 200;
+        SchnellOhneResetdateien();
         for (int n = 1; n <= 4; ++n)
             qputenv(QByteArray("KVX_COM") + QByteArray::number(n),
                     QByteArray("/nonexistent/kvx-tty") + QByteArray::number(n));
         QFile::remove(platform::findCaseBlind(QString(), QStringLiteral("kvx.ini")));
+    }
+
+    // A pseudo-terminal answers at once, so a silent sensor need not cost two seconds; no
+    // reset file is left from an earlier start.
+    static void SchnellOhneResetdateien()
+    {
+        Com.TimeoutZaehler = 200;
         QFile::remove(platform::onDriveC(QStringLiteral("RESALT.TMP")));
         QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
     }
@@ -118,19 +114,6 @@ protected:
         Vorbereiten();
     }
 
-    static void AllesZuruecksetzen()
-    {
-        ZbanzZuruecksetzen();
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        kvxDateiZuruecksetzen();
-        zbhauptZuruecksetzen();
-    }
-
     // The program block: start phase, then the main form shown (its show handler runs).
     TKVXFORM* Starten()
     {
@@ -141,30 +124,30 @@ protected:
         return form;
     }
 
-    // A fresh start for the next row of a table: no form, no sensor, every unit reset.
-    void Neuanfang()
+    // No form, no sensor, no port, every unit at its start.
+    void Abbauen()
     {
         delete form;
         form = nullptr;
         ComSchliessen();
         sims.clear();
+        AllesZuruecksetzen();
+    }
+
+    // A fresh start for the next row of a table: no form, no sensor, every unit reset.
+    void Neuanfang()
+    {
+        Abbauen();
         boxen.clear();
         sanduhrBeiBox.clear();
-        AllesZuruecksetzen();
-        Com.TimeoutZaehler = 200;
-        QFile::remove(platform::onDriveC(QStringLiteral("RESNEU.TMP")));
-        QFile::remove(platform::onDriveC(QStringLiteral("RESALT.TMP")));
+        SchnellOhneResetdateien();
     }
 
     // The simulated sensor of type `typ` on COMn.
     sim::SimSensor* SensorAn(int n, const QString& typ = QStringLiteral("CA8"))
     {
-        auto s = std::make_unique<sim::SimSensor>();
-        EXPECT_TRUE(s->setType(typ)) << typ.toStdString();
-        QString fehler;
-        EXPECT_TRUE(s->start(&fehler)) << fehler.toStdString();
-        qputenv(QByteArray("KVX_COM") + QByteArray::number(n), s->devicePath().toLocal8Bit());
-        sims.push_back(std::move(s));
+        sims.push_back(std::make_unique<sim::SimSensor>());
+        EXPECT_TRUE(SensorAnCom(*sims.back(), n, typ)) << typ.toStdString();
         return sims.back().get();
     }
 
@@ -206,11 +189,14 @@ protected:
         return true;
     }
 
-    // Connects through COM1 to the simulated sensor of that type; the main display then
-    // stands with measuring off.
-    sim::SimSensor* Verbinden(const QString& typ)
+    // Connects through COM1 to the simulated sensor of that type, whose registers
+    // `einrichten` may set before the connection reads them; the main display then stands
+    // with measuring off.
+    sim::SimSensor* Verbinden(const QString& typ, const std::function<void(sim::SimSensor&)>& einrichten = {})
     {
         sim::SimSensor* s = SensorAn(1, typ);
+        if (einrichten)
+            einrichten(*s);
         if (!form)
             Starten();
         form->kCOM1->click();

@@ -1,6 +1,7 @@
 // The fixture of the option toggles' suites: the value setters' fixture (the main form,
-// the simulated sensor on a pseudo-terminal, the programming sequence reset around each
-// test), with the questions answered in the order a test scripts them, then by `frage`.
+// the simulated sensor on a pseudo-terminal, every unit reset around each test, the
+// questions answered in the order a test scripts them in `antworten`, then by `frage`),
+// with the questions asked, the write frames sent and a click answered Yes to its end.
 #pragma once
 
 #include "SetzerFixture.h"
@@ -26,29 +27,6 @@ inline void KASetzen(sim::SimSensor& s, std::uint8_t ka)
 
 class Umschalter : public Setzer {
 protected:
-    void SetUp() override
-    {
-        Setzer::SetUp();
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
-            boxen.push_back(r);
-            if (beiFrage)
-                beiFrage(r);
-            if (r.buttons != platform::MsgButtons::YesNo)
-                return platform::MsgAnswer::Ok;
-            if (antworten.empty())
-                return frage;
-            const platform::MsgAnswer a = antworten.front();
-            antworten.pop_front();
-            return a;
-        });
-    }
-
-    void TearDown() override
-    {
-        beiFrage = {};
-        Setzer::TearDown();
-    }
-
     // The questions asked, in order (the other boxes left out).
     QStringList Fragen() const
     {
@@ -57,23 +35,6 @@ protected:
             if (b.buttons == platform::MsgButtons::YesNo)
                 t << b.text;
         return t;
-    }
-
-    // A fresh form connected to the simulated sensor of that type, whose registers
-    // `einrichten` may change first; the connection's own boxes and frames forgotten.
-    sim::SimSensor* Anschliessen(const QString& typ, const std::function<void(sim::SimSensor&)>& einrichten = {})
-    {
-        Neuanfang();
-        Zuruecksetzen();
-        sim::SimSensor* s = SensorAn(1, typ);
-        if (einrichten)
-            einrichten(*s);
-        Starten();
-        form->kCOM1->click();
-        EXPECT_EQ(Zustand.HauptbildAktiv, 1) << typ.toStdString();
-        boxen.clear();
-        s->clearRecords();
-        return s;
     }
 
     // The first write frame with this command byte the sensor received.
@@ -97,9 +58,6 @@ protected:
         ASSERT_TRUE(ProgrammierungAbwarten());
         EXPECT_FALSE(Pruefsummefehler());
     }
-
-    // Runs while a box is up, before it is answered.
-    std::function<void(const platform::MessageBoxRequest&)> beiFrage;
 };
 
 } // namespace kvx::test

@@ -1,9 +1,10 @@
-// The fixture of the value setters' suites: the main form's fixture (the simulated sensor
-// on a pseudo-terminal, the program end recorded), every question answered Yes or No as
-// the test says and every other box OK, the input dialog answered by a script, every dialog it was asked recorded, and the parameter
-// unit and the programming sequence reset around each test. A test either connects the
-// form to a simulated sensor, to run the setters through the real programming sequence,
-// or works without a form on a register image of its own, with a recorder for Timer1.
+// The fixture of the value setters', edit fields' and option toggles' suites: the main
+// form's fixture (the simulated sensor on a pseudo-terminal, the program end recorded,
+// every unit reset around each test), every question answered as the test scripts it and
+// every other box OK, the input dialog answered by a script, every dialog it was asked
+// recorded. A test either connects a fresh form to a simulated sensor, to run the setters
+// through the real programming sequence, or works without a form on a register image of
+// its own, with a recorder for Timer1.
 #pragma once
 
 #include "HauptfensterRecorder.h"
@@ -37,12 +38,21 @@ protected:
     void SetUp() override
     {
         Hauptform::SetUp();
-        Zuruecksetzen();
-        // Every question answered by `frage`, every other box by OK.
+        // Every box kept with the state it came up in; the questions answered as the test
+        // scripts them in `antworten`, then by `frage`; every other box by OK.
         platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
             boxen.push_back(r);
             sperreBeiBox.push_back(Zustand.SensorZugriffAktiv);
-            return r.buttons == platform::MsgButtons::YesNo ? frage : platform::MsgAnswer::Ok;
+            timer1BeiBox.push_back(form && form->Timer1->enabled());
+            if (beiFrage)
+                beiFrage(r);
+            if (r.buttons != platform::MsgButtons::YesNo)
+                return platform::MsgAnswer::Ok;
+            if (antworten.empty())
+                return frage;
+            const platform::MsgAnswer a = antworten.front();
+            antworten.pop_front();
+            return a;
         });
         EingabeAntworterSetzen([this](DialogTexte& t) {
             dialoge.push_back(t);
@@ -62,16 +72,9 @@ protected:
     void TearDown() override
     {
         EingabeAntworterSetzen({});
+        beiFrage = {};
         recorder.reset();
         Hauptform::TearDown();
-        Zuruecksetzen();
-    }
-
-    static void Zuruecksetzen()
-    {
-        kvxProgZuruecksetzen();
-        kvxwriteZuruecksetzen();
-        ZbinputZuruecksetzen();
     }
 
     // Without a form, from the state at program start: a recorder stands in for the main
@@ -81,7 +84,6 @@ protected:
     {
         recorder.reset();
         AllesZuruecksetzen();
-        Zuruecksetzen();
         recorder = std::make_unique<HauptfensterRecorder>();
         recorder->timer1Ein = true;
         Zustand.DemoModus = 1;
@@ -120,11 +122,13 @@ protected:
         Optionen.AnalogProgrammierbar = 1;
     }
 
-    // The form connected to the simulated sensor of that type, the connection's own
-    // boxes and frames forgotten.
-    sim::SimSensor* Angeschlossen(const QString& typ)
+    // A fresh form connected through COM1 to a fresh simulated sensor of that type, whose
+    // registers `einrichten` may set before the connection reads them; the previous form,
+    // sensor and programming are gone, the connection's own boxes and frames forgotten.
+    sim::SimSensor* Angeschlossen(const QString& typ, const std::function<void(sim::SimSensor&)>& einrichten = {})
     {
-        sim::SimSensor* s = Verbinden(typ);
+        Neuanfang();
+        sim::SimSensor* s = Verbinden(typ, einrichten);
         boxen.clear();
         s->clearRecords();
         return s;
@@ -177,7 +181,10 @@ protected:
     }
 
     platform::MsgAnswer frage = platform::MsgAnswer::No;
-    std::vector<int> sperreBeiBox; // the transfer lock while each box was open
+    // Runs while a box is up, before it is answered.
+    std::function<void(const platform::MessageBoxRequest&)> beiFrage;
+    std::vector<int> sperreBeiBox;   // the transfer lock while each box was open
+    std::vector<bool> timer1BeiBox;  // whether Timer1 ran while each box was open
     std::deque<std::optional<QString>> eingaben;
     std::vector<DialogTexte> dialoge;
     std::unique_ptr<HauptfensterRecorder> recorder;

@@ -309,12 +309,41 @@ TEST_F(Dialoge, GrosseAnzeigeWasDerMesszyklusSchreibt)
     }
 }
 
-TEST_F(Dialoge, GrosseAnzeigeOhneFensterSchreibtNichts)
+int Anzeigefenster()
 {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("AnzeigeForm"))
+            ++n;
+    return n;
+}
+
+// Destroyed at the program end, the display is gone for good: a tick that still finds the
+// flag set writes nowhere, the menu item's focus brings no window up, and the next "Große
+// Anzeige" is a new display as new, not one showing what was written meanwhile.
+TEST_F(Dialoge, GrosseAnzeigeNachIhremEndeSchreibtNichtsUndKommtNichtWieder)
+{
+    TAnzeigeForm* f = AnzeigeFormErzeugen();
+    const QPointer<TAnzeigeForm> alt(f);
     Zustand.GrosseAnzeigeAktiv = 1;
     GrosseAnzeigeSchreiben(QStringLiteral("100 mm"), true);
+    ASSERT_EQ(f->EntAnzeige->text(), QStringLiteral("100 mm"));
+
+    ZbanzZuruecksetzen();
+    EXPECT_TRUE(alt.isNull());
+    EXPECT_EQ(AnzeigeForm(), nullptr);
+    EXPECT_EQ(Zustand.GrosseAnzeigeAktiv, 0);
+
+    Zustand.GrosseAnzeigeAktiv = 1;
+    GrosseAnzeigeSchreiben(QStringLiteral("200 mm"), true);
     AnzeigeFormFokus();
     EXPECT_EQ(AnzeigeForm(), nullptr);
+    EXPECT_EQ(Anzeigefenster(), 0);
+
+    TAnzeigeForm* neu = AnzeigeFormErzeugen();
+    EXPECT_EQ(neu->EntAnzeige->text(), QStringLiteral("-----"));
+    EXPECT_EQ(Hintergrund(neu), Knopffarbe());
+    EXPECT_EQ(Anzeigefenster(), 1);
 }
 
 TEST_F(Dialoge, GrosseAnzeigeIhrEndeLoeschtDenMerker)
@@ -361,11 +390,7 @@ TEST_F(Dialoge, GrosseAnzeigeDreimalGewaehltBleibtEinFenster)
     EXPECT_EQ(AnzeigeFormErzeugen(), f);
     Zustand.GrosseAnzeigeAktiv = 1;
     EXPECT_EQ(f->EntAnzeige->text(), QStringLiteral("-----"));
-    int Fenster = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("AnzeigeForm"))
-            ++Fenster;
-    EXPECT_EQ(Fenster, 1);
+    EXPECT_EQ(Anzeigefenster(), 1);
     GrosseAnzeigeSchreiben(QStringLiteral("1400 mm"), true);
     EXPECT_EQ(f->EntAnzeige->text(), QStringLiteral("1400 mm"));
 }

@@ -22,7 +22,7 @@ const QString Ueber = QStringLiteral("\rBereichs\u00fcberschreitung !\rm\u00f6gl
 class Felder_ : public test::Felder {
 protected:
     // The CE8: switching start 1283 mm, allowed 588 .. 5438 mm; damping 0.
-    sim::SimSensor* CE8() { return Neu(QStringLiteral("CE8")); }
+    sim::SimSensor* CE8() { return Angeschlossen(QStringLiteral("CE8")); }
 };
 
 // --- what the typed text is ------------------------------------------------------------
@@ -282,7 +282,7 @@ TEST_F(Felder_, EveryValueMenuItemAsks)
         SCOPED_TRACE(z.titel);
         if (typ != QLatin1String(z.typ)) {
             typ = QLatin1String(z.typ);
-            s = Neu(typ);
+            s = Angeschlossen(typ);
         }
         const bool fuell = z.punkt == &TKVXFORM::Mfuell;
         frage = platform::MsgAnswer::No;

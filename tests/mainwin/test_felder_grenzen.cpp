@@ -107,7 +107,7 @@ protected:
     void Angenommen(const Zeile& z, std::int32_t wert)
     {
         SCOPED_TRACE(wert);
-        sim::SimSensor* s = Neu(QLatin1String(z.typ), z.vorher);
+        sim::SimSensor* s = Angeschlossen(QLatin1String(z.typ), z.vorher);
         const SensorRegister vorher = Reg;
         Tippen(Feld(z.feld), QString::number(wert));
         for (const QString& t : BoxTexte())
@@ -124,7 +124,7 @@ TEST_F(FelderGrenzen, EveryBoundOfEveryField)
 {
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.name);
-        sim::SimSensor* s = Neu(QLatin1String(z.typ), z.vorher);
+        sim::SimSensor* s = Angeschlossen(QLatin1String(z.typ), z.vorher);
         ASSERT_EQ(Feld(z.feld)->text(), QStringLiteral(" ") + QString::number(z.aktuell))
             << "the sensor's data differ from the row";
         for (std::int64_t wert : {std::int64_t(z.min) - 1, std::int64_t(z.max) + 1}) {
@@ -144,7 +144,7 @@ TEST_F(FelderGrenzen, EveryBoundOfEveryField)
 TEST_F(FelderGrenzen, AnEmptyRangeRefusesEveryEntry)
 {
     const Zeile z{"A: hysteresis without room", "BA6", {}, "HYedit", "Hysterese", 83, 1, -3, false};
-    sim::SimSensor* s = Neu(QLatin1String(z.typ));
+    sim::SimSensor* s = Angeschlossen(QLatin1String(z.typ));
     ASSERT_EQ(Anzeige.SEWert, 10272);
     ASSERT_EQ(Anzeige.BereichEndeMM, 10269);
     for (std::int64_t wert : {1, 2, 50, 82, 84, 1000})

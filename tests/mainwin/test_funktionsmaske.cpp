@@ -2,7 +2,7 @@
 // family after a conversion of its registers, the cycle-time corrections by range text,
 // correction flags that follow the options read, the cycle register that follows a
 // correction, and the frequency factor that follows the output-frequency option.
-#include "HauptfensterRecorder.h"
+#include "Grundzustand.h"
 #include "Programmzustand.h"
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
@@ -16,20 +16,7 @@ using namespace kvx;
 
 namespace {
 
-class Funktionsmaske : public ::testing::Test {
-protected:
-    void SetUp() override { Zuruecksetzen(); }
-    void TearDown() override { Zuruecksetzen(); }
-    static void Zuruecksetzen()
-    {
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        kvxProgZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-    }
-
-    test::HauptfensterRecorder fenster;
-};
+using Funktionsmaske = test::Grundzustand;
 
 // A family A sensor with the given range text (prefix included) and the registers of a
 // 200 mm type; the options are the test's.
@@ -133,7 +120,7 @@ TEST_F(Funktionsmaske, EachFamilyPacksWhatItDecodes)
             const std::uint16_t maske = 1u << (imFM ? bit : bit - 8);
             SCOPED_TRACE(std::string(f.name) + (imFM ? " FM bit " : " GA bit ")
                          + std::to_string(imFM ? bit : bit - 8));
-            Zuruecksetzen();
+            test::AllesZuruecksetzen();
             TypDaten.SensorFamilie = QString::fromLatin1(f.name, 1);
             TypDaten.SensorBereich = QStringLiteral("200");
             TypDaten.SensorTypCode = QStringLiteral("XX2");
@@ -170,7 +157,7 @@ TEST_F(Funktionsmaske, CorrectionsByRangeText)
     };
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.bereich);
-        Zuruecksetzen();
+        test::AllesZuruecksetzen();
         FamilieA(z.bereich);
         AlleKorrekturenVerlangt();
         Anzeige.Taktzeit = 30000;
@@ -267,7 +254,7 @@ TEST_F(Funktionsmaske, FlagsFollowTheOptionsRead)
                          << "before " << vorher.kompensation << vorher.schaltpunkte
                          << vorher.analog << ", now " << jetzt.kompensation
                          << jetzt.schaltpunkte << jetzt.analog);
-            Zuruecksetzen();
+            test::AllesZuruecksetzen();
             FamilieA("U200");
             for (const Optionen3* o : {&vorher, &jetzt}) {
                 Reg.GA = 128 | (o->kompensation ? 1 : 0);
@@ -354,7 +341,7 @@ TEST_F(Funktionsmaske, FrequencyFactorFollowsKA)
     for (const Zeile& z : zeilen) {
         for (std::uint16_t KA : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << "SK " << z.SK << ", KA " << KA);
-            Zuruecksetzen();
+            test::AllesZuruecksetzen();
             TypDaten.SensorFamilie = QStringLiteral("N");
             TypDaten.SensorBereich = QStringLiteral("U200");
             Reg.SK = z.SK;

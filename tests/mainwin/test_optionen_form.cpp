@@ -64,7 +64,7 @@ TEST_F(Form, RefusedOrAlreadySetSendsNothing)
         SCOPED_TRACE(z.name);
         if (typ != QLatin1String(z.typ)) {
             typ = QLatin1String(z.typ);
-            s = Anschliessen(typ);
+            s = Angeschlossen(typ);
         }
         platform::RadioGroup* g = form->*z.gruppe;
         const int gesetzt = 1 - z.andere;
@@ -142,7 +142,7 @@ TEST_F(Form, MenuItemsAskTheirToggleAndKeepTheirCheckMarks)
         const QString dieser = QLatin1String(z.typ) + (z.andersHerum ? QStringLiteral("/andersherum") : QString());
         if (sensor != dieser) {
             sensor = dieser;
-            s = Anschliessen(QLatin1String(z.typ), [&z](sim::SimSensor& x) {
+            s = Angeschlossen(QLatin1String(z.typ), [&z](sim::SimSensor& x) {
                 if (!z.andersHerum)
                     return;
                 // The frequency sensor's other way round is its low output frequency.
@@ -177,7 +177,7 @@ TEST_F(Form, MenuItemsAskTheirToggleAndKeepTheirCheckMarks)
 // Quiet mode: the change goes out at once, through a radio group and a menu item alike.
 TEST_F(Form, QuietModeProgramsWithoutAsking)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CE2"));
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CE2"));
     Zustand.StillModus = 1;
     form->AusgangGroup->button(1)->click();
     EXPECT_TRUE(boxen.empty());
@@ -199,7 +199,7 @@ TEST_F(Form, QuietModeProgramsWithoutAsking)
 // programmable asks all the same, and No leaves the option and the group as they were.
 TEST_F(Form, PotentiometerErrorIsAskedInQuietMode)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CE2"), [](sim::SimSensor& x) {
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CE2"), [](sim::SimSensor& x) {
         test::FMSetzen(x, 205 - 8);
         x.setPair(18, std::uint16_t(0x40 << 8 | (x.pair(18) & 0xFF)));
     });
@@ -248,7 +248,7 @@ TEST_F(Form, PotentiometerErrorIsAskedInQuietMode)
 // question is open, a click programs nothing and the controls show the sensor's state.
 TEST_F(Form, BusyClicksProgramNothing)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CE2"));
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CE2"));
     frage = MsgAnswer::Yes;
     struct Sperre {
         const char* name;
@@ -289,7 +289,7 @@ TEST_F(Form, BusyClicksProgramNothing)
 // and after No the program goes on as before.
 TEST_F(Form, RadioClickDuringTheExitQuestionIsIgnored)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CE2"));
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CE2"));
     frage = MsgAnswer::No;
     bool geklickt = false;
     beiFrage = [&](const platform::MessageBoxRequest&) {

@@ -59,7 +59,7 @@ TEST_F(Sonderfall, FamilyACorrectionsReachTheCycleRegister)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        sim::SimSensor* s = Anschliessen(QLatin1String(f.typ), [&f](sim::SimSensor& x) {
+        sim::SimSensor* s = Angeschlossen(QLatin1String(f.typ), [&f](sim::SimSensor& x) {
             test::FMSetzen(x, 205 + 2);
             test::GASetzen(x, f.GA);
             x.setPair(7, std::uint16_t(f.TZ << 8 | (x.pair(7) & 0xFF)));
@@ -77,7 +77,7 @@ TEST_F(Sonderfall, FamilyACorrectionsReachTheCycleRegister)
 // Family N runs its cycle without these corrections.
 TEST_F(Sonderfall, FamilyNCycleIsNeverCorrected)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CA2"), [](sim::SimSensor& x) { test::FMSetzen(x, 205 + 2); });
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CA2"), [](sim::SimSensor& x) { test::FMSetzen(x, 205 + 2); });
     const std::int32_t taktzeit = Anzeige.Taktzeit;
     for (int punkt : {1, 0}) {
         SCOPED_TRACE(punkt ? "compensation off" : "compensation on");
@@ -94,7 +94,7 @@ TEST_F(Sonderfall, PwmSensorBackToItsSwitchingOutput)
 {
     for (const char* typ : {"DA5", "DA7"}) {
         SCOPED_TRACE(typ);
-        sim::SimSensor* s = Anschliessen(QLatin1String(typ));
+        sim::SimSensor* s = Angeschlossen(QLatin1String(typ));
         ASSERT_EQ(TypDaten.HatPWMAusgang, 1);
         const QStringList pwm = Tabs();
         ASSERT_TRUE(pwm.contains(QStringLiteral("PWM-Ausgang")));
@@ -129,7 +129,7 @@ TEST_F(Sonderfall, PwmSensorBackToItsSwitchingOutput)
 // other bits (CE2: 128 + analogue output 4 + compensation 1); the mode set asks nothing.
 TEST_F(Sonderfall, FunctionModes)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CE2"));
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CE2"));
     ASSERT_TRUE(form->MtxRx->isChecked());
     form->MtxRx->trigger();
     EXPECT_TRUE(boxen.empty());
@@ -169,7 +169,7 @@ TEST_F(Sonderfall, FunctionModes)
 // with it the frequency factor back, and the group shows it.
 TEST_F(Sonderfall, OutputFrequencyAndItsUndo)
 {
-    sim::SimSensor* s = Anschliessen(QStringLiteral("CB1"));
+    sim::SimSensor* s = Angeschlossen(QStringLiteral("CB1"));
     ASSERT_EQ(TypDaten.Frequenzfaktor, Store40(0.5L));
     Bejahen(s, [this] { form->FOutGroup->button(0)->click(); });
     EXPECT_EQ(Schreiben(s, 0xAC)[2] & 1, 1);

@@ -679,15 +679,20 @@ TEST_F(Polling, TransferLockKeepsTicksOut)
     EXPECT_TRUE(programmEnden.empty());
 }
 
-// While the exit question is open a tick closes the port and ends the program.
-TEST_F(Polling, TickDuringTheExitQuestionEnds)
+// While the exit question is open a tick waits for the answer: it neither polls nor ends
+// the program (test_ende.cpp answers the question).
+TEST_F(Polling, TickDuringTheExitQuestionWaits)
 {
-    Verbinden(QStringLiteral("CA8"));
+    sim::SimSensor* s = Verbinden(QStringLiteral("CA8"));
     form->sbMeEin->click();
+    s->clearRecords();
     Zustand.ProgrammEnde = 1;
     form->Timer1Timer();
-    EXPECT_EQ(programmEnden, std::vector<int>{0});
-    EXPECT_EQ(Com.ComId, -1);
+    QTest::qWait(20);
+    EXPECT_TRUE(programmEnden.empty());
+    EXPECT_TRUE(Com.ComOffen);
+    EXPECT_TRUE(s->received().empty());
+    EXPECT_EQ(Zustand.ZyklusAktiv, 0);
 }
 
 TEST_F(Polling, StartPanelTicksDoNothing)

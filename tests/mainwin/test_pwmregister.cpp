@@ -2,7 +2,7 @@
 // whose low byte rounded on its own would be 256, values the registers cannot hold, and
 // round trips through the display conversion of a PWM type (frequency, duty limits and
 // the four distance points).
-#include "HauptfensterRecorder.h"
+#include "Grundzustand.h"
 #include "Programmzustand.h"
 #include "kvxAnzeige.h"
 #include "kvxDemo.h"
@@ -17,23 +17,15 @@ using namespace kvx;
 
 namespace {
 
-class PwmRegisterTest : public ::testing::Test {
+class PwmRegisterTest : public test::Grundzustand {
 protected:
     void SetUp() override
     {
-        Zuruecksetzen();
+        Grundzustand::SetUp();
         // The M18 type with its PWM output chosen: 5000 Hz, 5 % and 95 %.
         DemoDK200P();
         Zustand.DemoModus = 1;
         WerteUmrechnenN();
-    }
-    void TearDown() override { Zuruecksetzen(); }
-    static void Zuruecksetzen()
-    {
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        kvxProgZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
     }
 
     // The registers for a frequency with the given duty limits.
@@ -43,8 +35,6 @@ protected:
         Anzeige.PwmMaxProzent = max;
         return PwmRegisterBerechnen(PwmGroesse::Frequenz, f, r);
     }
-
-    test::HauptfensterRecorder fenster;
 };
 
 TEST_F(PwmRegisterTest, TheDemoTypeIsAPwmType)

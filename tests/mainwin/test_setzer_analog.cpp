@@ -20,14 +20,9 @@ public:
     // The analogue output set by potentiometer (FM bit 3 clear).
     sim::SimSensor* CE8MitPoti()
     {
-        sim::SimSensor* s = SensorAn(1, QStringLiteral("CE8"));
-        s->setPair(14, std::uint16_t(s->pair(14) & ~8));
-        Starten();
-        form->kCOM1->click();
-        EXPECT_EQ(Zustand.HauptbildAktiv, 1);
+        sim::SimSensor* s = Angeschlossen(QStringLiteral("CE8"),
+                                          [](sim::SimSensor& x) { x.setPair(14, std::uint16_t(x.pair(14) & ~8)); });
         EXPECT_EQ(Optionen.AnalogProgrammierbar, 0);
-        boxen.clear();
-        s->clearRecords();
         return s;
     }
 };

@@ -38,14 +38,8 @@ protected:
     // Connects the EA1 with the hysteresis register as given (0: the level software).
     sim::SimSensor* EA1(std::uint8_t SH)
     {
-        sim::SimSensor* s = SensorAn(1, QStringLiteral("EA1"));
-        s->setPair(14, std::uint16_t(SH << 8 | (s->pair(14) & 0xFF)));
-        Starten();
-        form->kCOM1->click();
-        EXPECT_EQ(Zustand.HauptbildAktiv, 1);
-        boxen.clear();
-        s->clearRecords();
-        return s;
+        return Angeschlossen(QStringLiteral("EA1"),
+                             [SH](sim::SimSensor& s) { s.setPair(14, std::uint16_t(SH << 8 | (s.pair(14) & 0xFF))); });
     }
 
     // The mode as the form shows it; the label as the switch writes it (the display build

@@ -2,7 +2,7 @@
 // of each family, rows where a stored intermediate or a tie decides the register or the
 // millimetres, the hysteresis limits, registers that would be divided by zero, the gates
 // by output kind, the resolution notices and the cycle-time register.
-#include "HauptfensterRecorder.h"
+#include "Grundzustand.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
 #include "kvxAnzeige.h"
@@ -21,11 +21,11 @@ using platform::MsgIcon;
 
 namespace {
 
-class Umrechnen : public ::testing::Test {
+class Umrechnen : public test::Grundzustand {
 protected:
     void SetUp() override
     {
-        Zuruecksetzen();
+        Grundzustand::SetUp();
         platform::setMessageBoxAnswerer([this](const MessageBoxRequest& r) {
             boxen.push_back(r);
             return MsgAnswer::Ok;
@@ -34,17 +34,9 @@ protected:
     void TearDown() override
     {
         platform::setMessageBoxAnswerer({});
-        Zuruecksetzen();
-    }
-    static void Zuruecksetzen()
-    {
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        kvxProgZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
+        Grundzustand::TearDown();
     }
 
-    test::HauptfensterRecorder fenster;
     std::vector<MessageBoxRequest> boxen;
 };
 

@@ -4,7 +4,7 @@
 #include "SerialPort.h"
 
 #include "EventPump.h"
-#include "SimSensor.h"
+#include "SensorAnCom.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,9 +46,7 @@ class SerialPortTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(sim.start(&error)) << error.toStdString();
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
+        ASSERT_TRUE(kvx::test::SensorAnCom(sim, 1));
     }
     void TearDown() override
     {

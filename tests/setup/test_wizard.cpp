@@ -419,8 +419,9 @@ TEST_F(Wizard, PersonalDataFieldsCanBeSeenOnThePanel)
             EXPECT_TRUE(distinct(panel.pixel(g.right(), y), around)) << "no outline on the right";
             EXPECT_TRUE(distinct(panel.pixel(g.center().x(), g.top()), around)) << "no outline at the top";
             EXPECT_TRUE(distinct(panel.pixel(g.center().x(), g.bottom()), around)) << "no outline at the bottom";
-            if (page == 4)
+            if (page == 4) {
                 EXPECT_TRUE(distinct(panel.pixel(g.center()), around)) << "the inside is the panel's colour";
+            }
         }
         // The panel is the button face, not the white of the window around it.
         EXPECT_EQ(panel.pixel(5, 120), QApplication::palette().color(QPalette::Button).rgb());

@@ -3,12 +3,11 @@
 // window's caption, the read-back report, the emergency stop, the TE/F4 check, the
 // special mode's reports. They run against the simulated sensor on a pseudo-terminal.
 #include "EventPump.h"
-#include "HauptfensterRecorder.h"
 #include "Kataloge.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
-#include "SimSensor.h"
+#include "Sensorlink.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
@@ -91,7 +90,7 @@ class Meldungen : public ::testing::TestWithParam<Edition> {
 protected:
     void SetUp() override
     {
-        Zuruecksetzen();
+        AllesZuruecksetzen();
         sprache = std::make_unique<Sprache>(GetParam().sprache);
         ASSERT_TRUE(sprache->ok()) << GetParam().sprache;
         HauptfensterSetzen(&fenster);
@@ -110,28 +109,14 @@ protected:
         HauptfensterSetzen(nullptr);
         platform::setMessageBoxAnswerer({});
         platform::setProgramExitHandler({});
-        Zuruecksetzen();
+        AllesZuruecksetzen();
         sprache.reset();
         QDir().rmdir(QStringLiteral("kvxdebug.txt"));
     }
-    static void Zuruecksetzen()
-    {
-        kvxRS232Zuruecksetzen();
-        ZbdebugZuruecksetzen();
-        ZbalertZuruecksetzen();
-        ProgrammzustandZuruecksetzen();
-        kvxLesenZuruecksetzen();
-        kvxAnzeigeZuruecksetzen();
-        kvxwriteZuruecksetzen();
-    }
-
     // The simulated sensor of type CA8 (family N) on COM1, identified and read.
     void Verbinden()
     {
-        ASSERT_TRUE(sim.setType(QStringLiteral("CA8")));
-        ASSERT_TRUE(sim.start());
-        qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
-        ASSERT_GE(ComOeffnen(1), 0);
+        ASSERT_TRUE(SensorVerbunden(sim, 1, QStringLiteral("CA8")));
         Com.ComOffen = 1;
         ASSERT_EQ(LeseDUXOSensorTyp(), 0);
         ASSERT_EQ(TypDaten.SensorFamilie, QStringLiteral("N"));
@@ -169,8 +154,7 @@ TEST_P(Meldungen, EinePortnummerOhneGeraet)
 TEST_P(Meldungen, EineProtokolldateiDieNichtAngelegtWerdenKann)
 {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("kvxdebug.txt")));
-    ASSERT_TRUE(sim.start());
-    qputenv("KVX_COM1", sim.devicePath().toLocal8Bit());
+    ASSERT_TRUE(SensorAnCom(sim, 1));
     Zustand.SpezialModus = 1;
     EXPECT_EQ(ComOeffnen(1), 0);
     ASSERT_EQ(boxen.size(), 1u);
