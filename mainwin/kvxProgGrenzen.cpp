@@ -11,6 +11,7 @@
 #include <QLatin1String>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kvx {
 
@@ -24,6 +25,17 @@ std::int32_t I(std::uint16_t w)
 bool Zwoelfbit()
 {
     return TypDaten.SensorFamilie != QLatin1String("S");
+}
+
+// The detection-range register EB counts the range above the blind zone in 16 bits: a range
+// of more counts would reach the sensor as its low 16 bits, a few metres instead of the
+// range asked for. The millimetres of 65535 counts (a family S hysteresis of 250 steps or
+// more leaves no step, and the conversion keeps the register).
+std::int32_t ErfassungsbereichHaltbarMM()
+{
+    const Real Schritt = Zwoelfbit() ? TypDaten.Zeitfaktor * MmProSchritt
+                                     : Real(250 - I(Reg.SH)) / 255 * MmProSchritt;
+    return Schritt > 0 ? static_cast<std::int32_t>(std::floor(65535 * Schritt)) : 65535;
 }
 
 } // namespace
@@ -64,14 +76,21 @@ Wertebereich HystereseSminBereich(Eingabeart Art)
 // The 12-bit points count from the blind zone, so a blind zone beyond the analogue end
 // would turn AE negative. The cap holds where AEWert is a point of the sensor (the
 // analogue end, a level sensor's reduced range); without one it is 0 mm and would refuse
-// every blind zone.
+// every blind zone. So would the analogue start of a type without analogue output: with
+// neither switching nor analogue points (a frequency or PWM output, whose points move
+// with the blind zone) only the end of the detection range stands above it.
 Wertebereich BlindzoneBereich()
 {
     const AnzeigeWerte& a = Anzeige;
-    std::int32_t max = TypDaten.AnzahlSchaltausgaenge == 0 ? I(a.AAWert) - 1 : I(a.SAWert) - 1;
+    std::int32_t max = TypDaten.AnzahlSchaltausgaenge > 0 ? I(a.SAWert) - 1
+                       : TypDaten.HatAnalogausgang        ? I(a.AAWert) - 1
+                                                          : I(a.BereichEndeMM) - 1;
     if (Zwoelfbit() && (TypDaten.HatAnalogausgang || TypDaten.TypMerker.FuellstandSensor))
         max = std::min(max, I(a.AEWert) - 50);
-    return {TypDaten.BlindzoneMin, max};
+    // The detection range keeps its end, so a lower blind zone makes it longer.
+    const std::int32_t min =
+        std::max<std::int32_t>(TypDaten.BlindzoneMin, I(a.BereichEndeMM) - ErfassungsbereichHaltbarMM());
+    return {min, max};
 }
 
 Wertebereich ErfassungsbereichBereich()
@@ -83,7 +102,9 @@ Wertebereich ErfassungsbereichBereich()
         min = std::max(min, 6500);
     if (Zwoelfbit())
         min = std::max(min, I(a.AAWert) + 50);
-    return {min, TypDaten.ErfassungsbereichMax};
+    const std::int32_t max = std::min<std::int32_t>(TypDaten.ErfassungsbereichMax,
+                                                    I(a.BereichAnfangMM) + ErfassungsbereichHaltbarMM());
+    return {min, max};
 }
 
 Wertebereich AnalogAnfangBereich()
