@@ -329,6 +329,17 @@ public:
     void MnullClick();
     void MvierClick();
     void MPWMAusClick();
+    void PKennGroupClick();
+    void PEinGroupClick();
+    void MPsteigendClick();
+    void MPfallendClick();
+    void MPpotiClick();
+    void MPprogClick();
+    // The PWM range choice: "Default" fixes frequency and duty at 5000 Hz, 5 and 95 %
+    // and programs them when they differ; "User" frees the three fields (zbhauptOptionen.cpp).
+    void pBereichGroupClick();
+    void MPWMdefaultClick();
+    void MPWMuserClick();
 
     // The setting pages' edit fields: Enter (13) checks the typed value and programs it,
     // Esc (27) restores the current value, every other key does nothing. The key is not
@@ -345,6 +356,13 @@ public:
     void MWBerEditKeyPress(char Key);
     void AAeditKeyPress(char Key);
     void AEeditKeyPress(char Key);
+    void anfPeditKeyPress(char Key);
+    void endPeditKeyPress(char Key);
+    void MinPeditKeyPress(char Key);
+    void MaxPeditKeyPress(char Key);
+    void frqPeditKeyPress(char Key);
+    void minProEditKeyPress(char Key);
+    void MaxProEditKeyPress(char Key);
     // The value menu items: each opens its setter's value dialog (zbhauptFelder.cpp).
     void ManSchaltClick();
     void MendSchaltClick();
@@ -354,6 +372,13 @@ public:
     void MmittelClick();
     void MdaempfungClick();
     void MfuellClick();
+    void MAnfPWMClick();
+    void MEndPWMClick();
+    void MMinPWMClick();
+    void MMaxPWMClick();
+    void MPWMfrqClick();
+    void MminProClick();
+    void MMaxProClick();
     void ManAnalogClick();
     void MendAnalogClick();
     void M_SmaxClick();

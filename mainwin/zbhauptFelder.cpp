@@ -54,44 +54,107 @@ struct Feld {
     const char* Titel; // the title of the setter's dialog, shared with it
     std::uint16_t (*Aktuell)();
     Wertebereich (*Grenzen)();
-    bool Anzahl; // a count: the range message names no unit
+    Einheit Art; // the unit the range message names
     void (*Setzer)(std::uint16_t);
     bool Timer1Aus; // the hysteresis field lets the polling run on
 };
 
 const Feld SAEintrag{&TKVXFORM::SAedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang Schaltbereich"),
-                     [] { return Anzeige.SAWert; }, SchaltAnfangBereich, false, SchaltAnfangEingeben, true};
+                     [] { return Anzeige.SAWert; }, SchaltAnfangBereich, Einheit::Millimeter, SchaltAnfangEingeben, true};
 const Feld SEEintrag{&TKVXFORM::SEedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende Schaltbereich"),
-                     [] { return Anzeige.SEWert; }, SchaltEndeBereich, false, SchaltEndeEingeben, true};
+                     [] { return Anzeige.SEWert; }, SchaltEndeBereich, Einheit::Millimeter, SchaltEndeEingeben, true};
 const Feld HYEintrag{&TKVXFORM::HYedit, QT_TRANSLATE_NOOP("Wertdialog", "Hysterese"),
-                     [] { return Anzeige.HYWert; }, HYGrenzen, false, HystereseEingeben, false};
+                     [] { return Anzeige.HYWert; }, HYGrenzen, Einheit::Millimeter, HystereseEingeben, false};
 const Feld HY2Eintrag{&TKVXFORM::HY2edit, QT_TRANSLATE_NOOP("Wertdialog", "Hysterese für Smin"),
-                      [] { return Anzeige.HYSminWert; }, HY2Grenzen, false, HystereseSminEingeben, true};
+                      [] { return Anzeige.HYSminWert; }, HY2Grenzen, Einheit::Millimeter, HystereseSminEingeben, true};
 const Feld BZEintrag{&TKVXFORM::BZedit, QT_TRANSLATE_NOOP("Wertdialog", "Blindzone"),
-                     [] { return Anzeige.BereichAnfangMM; }, BlindzoneBereich, false, BlindzoneEingeben, true};
+                     [] { return Anzeige.BereichAnfangMM; }, BlindzoneBereich, Einheit::Millimeter, BlindzoneEingeben, true};
 const Feld EBEintrag{&TKVXFORM::EBedit, QT_TRANSLATE_NOOP("Wertdialog", "Erfassungsbereich"),
-                     [] { return Anzeige.BereichEndeMM; }, ErfassungsbereichBereich, false, ErfassungsbereichEingeben, true};
+                     [] { return Anzeige.BereichEndeMM; }, ErfassungsbereichBereich, Einheit::Millimeter, ErfassungsbereichEingeben, true};
 const Feld MWEintrag{&TKVXFORM::MWedit, QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert"),
-                     [] { return Anzeige.MWWert; }, MittelwertBereich, true, MittelwertEingeben, true};
+                     [] { return Anzeige.MWWert; }, MittelwertBereich, Einheit::Anzahl, MittelwertEingeben, true};
 const Feld VSEintrag{&TKVXFORM::VSedit, QT_TRANSLATE_NOOP("Wertdialog", "Dämpfung"),
-                     [] { return Anzeige.Daempfung; }, VSGrenzen, true, DaempfungEingeben, true};
+                     [] { return Anzeige.Daempfung; }, VSGrenzen, Einheit::Anzahl, DaempfungEingeben, true};
 // The field shows the count in PR, which its setter writes whole; the count last entered
 // in this program run is 0 before any entry and would make Esc show 0 over the sensor's
 // count.
 const Feld MWRedEintrag{&TKVXFORM::MWRedEdit, QT_TRANSLATE_NOOP("Wertdialog", "Mittelwert Reduziert"),
-                        [] { return Reg.PR; }, MittelwertBereich, true, MittelwertRedEingeben, true};
+                        [] { return Reg.PR; }, MittelwertBereich, Einheit::Anzahl, MittelwertRedEingeben, true};
 const Feld MWBerEintrag{&TKVXFORM::MWBerEdit, QT_TRANSLATE_NOOP("Wertdialog", "Bereich"),
-                        [] { return Anzeige.AEWert; }, BereichReduziertBereich, false, BereichReduziertEingeben, true};
+                        [] { return Anzeige.AEWert; }, BereichReduziertBereich, Einheit::Millimeter, BereichReduziertEingeben, true};
 const Feld AAEintrag{&TKVXFORM::AAedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang Analogwert"),
-                     [] { return Anzeige.AAWert; }, AnalogAnfangBereich, false, AnalogAnfangEingeben, true};
+                     [] { return Anzeige.AAWert; }, AnalogAnfangBereich, Einheit::Millimeter, AnalogAnfangEingeben, true};
 const Feld AEEintrag{&TKVXFORM::AEedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende Analogwert"),
-                     [] { return Anzeige.AEWert; }, AnalogEndeBereich, false, AnalogEndeEingeben, true};
+                     [] { return Anzeige.AEWert; }, AnalogEndeBereich, Einheit::Millimeter, AnalogEndeEingeben, true};
+
+// The PWM fields' bounds, computed from the display values when Enter is pressed.
+Wertebereich PwmAnfangGrenzen()
+{
+    return {std::int32_t(Anzeige.BereichAnfangMM) + 1, std::int32_t(Anzeige.PwmEndeWert) - 10};
+}
+
+Wertebereich PwmEndeGrenzen()
+{
+    return {std::int32_t(Anzeige.PwmAnfangWert) + 10, std::int32_t(Anzeige.BereichEndeMM) - 1};
+}
+
+Wertebereich MinPwmGrenzen()
+{
+    return {std::int32_t(Anzeige.BereichAnfangMM) + 1, std::int32_t(Anzeige.PwmSEWert) - 10};
+}
+
+Wertebereich MaxPwmGrenzen()
+{
+    return {std::int32_t(Anzeige.PwmSAWert) + 10, std::int32_t(Anzeige.BereichEndeMM) - 1};
+}
+
+// The frequency is a 16-bit word: the message names the largest one the field can take,
+// and the setter refuses one whose period the registers cannot hold.
+Wertebereich FrequenzGrenzen()
+{
+    return {15, 0xFFFF};
+}
+
+Wertebereich MinProzentGrenzen()
+{
+    return {1, std::int32_t(Anzeige.PwmMaxProzent) - 10};
+}
+
+Wertebereich MaxProzentGrenzen()
+{
+    return {std::int32_t(Anzeige.PwmMinProzent) + 10, 100};
+}
+
+const Feld AnfPEintrag{&TKVXFORM::anfPedit, QT_TRANSLATE_NOOP("Wertdialog", "Anfang PWM Wert"),
+                       [] { return Anzeige.PwmAnfangWert; }, PwmAnfangGrenzen, Einheit::Millimeter, PWMAnfangEingeben, true};
+const Feld EndPEintrag{&TKVXFORM::endPedit, QT_TRANSLATE_NOOP("Wertdialog", "Ende PWM Wert"),
+                       [] { return Anzeige.PwmEndeWert; }, PwmEndeGrenzen, Einheit::Millimeter, PWMEndeEingeben, true};
+const Feld MinPEintrag{&TKVXFORM::MinPedit, QT_TRANSLATE_NOOP("Wertdialog", "Min PWM"),
+                       [] { return Anzeige.PwmSAWert; }, MinPwmGrenzen, Einheit::Millimeter, MinPWMEingeben, true};
+const Feld MaxPEintrag{&TKVXFORM::MaxPedit, QT_TRANSLATE_NOOP("Wertdialog", "Max.PWM"),
+                       [] { return Anzeige.PwmSEWert; }, MaxPwmGrenzen, Einheit::Millimeter, MaxPWMEingeben, true};
+const Feld FrqPEintrag{&TKVXFORM::frqPedit, QT_TRANSLATE_NOOP("Wertdialog", "PWM Frequenz"),
+                       [] { return Anzeige.PwmFrequenz; }, FrequenzGrenzen, Einheit::Hertz, PWMFrequenzEingeben, true};
+const Feld MinProEintrag{&TKVXFORM::minProEdit, QT_TRANSLATE_NOOP("Wertdialog", "Min%"),
+                         [] { return Anzeige.PwmMinProzent; }, MinProzentGrenzen, Einheit::Prozent, MinProzentEingeben, true};
+const Feld MaxProEintrag{&TKVXFORM::MaxProEdit, QT_TRANSLATE_NOOP("Wertdialog", "Max%"),
+                         [] { return Anzeige.PwmMaxProzent; }, MaxProzentGrenzen, Einheit::Prozent, MaxProzentEingeben, true};
 
 QString Bereichstext(const Feld& f, const Wertebereich& b)
 {
     // The units stand the same in every edition.
-    if (f.Anzahl)
+    switch (f.Art) {
+    case Einheit::Anzahl:
         return Zahl(b.Min) + QStringLiteral(".. ") + Zahl(b.Max);
+    case Einheit::Hertz:
+        return Zahl(b.Min) + QStringLiteral(" Hz ") + QCoreApplication::translate("Wertdialog", "bis") + QLatin1Char(' ')
+               + Zahl(b.Max) + QStringLiteral(" Hz");
+    case Einheit::Prozent:
+        return Zahl(b.Min) + QStringLiteral(" % ") + QCoreApplication::translate("Wertdialog", "bis") + QLatin1Char(' ')
+               + Zahl(b.Max) + QStringLiteral(" %");
+    case Einheit::Millimeter:
+        break;
+    }
     return Zahl(b.Min) + QStringLiteral(" mm .. ") + Zahl(b.Max) + QStringLiteral(" mm");
 }
 
@@ -263,6 +326,41 @@ void TKVXFORM::AEeditKeyPress(char Key)
     Taste(*this, AEEintrag, Key);
 }
 
+void TKVXFORM::anfPeditKeyPress(char Key)
+{
+    Taste(*this, AnfPEintrag, Key);
+}
+
+void TKVXFORM::endPeditKeyPress(char Key)
+{
+    Taste(*this, EndPEintrag, Key);
+}
+
+void TKVXFORM::MinPeditKeyPress(char Key)
+{
+    Taste(*this, MinPEintrag, Key);
+}
+
+void TKVXFORM::MaxPeditKeyPress(char Key)
+{
+    Taste(*this, MaxPEintrag, Key);
+}
+
+void TKVXFORM::frqPeditKeyPress(char Key)
+{
+    Taste(*this, FrqPEintrag, Key);
+}
+
+void TKVXFORM::minProEditKeyPress(char Key)
+{
+    Taste(*this, MinProEintrag, Key);
+}
+
+void TKVXFORM::MaxProEditKeyPress(char Key)
+{
+    Taste(*this, MaxProEintrag, Key);
+}
+
 // --- value menu items ------------------------------------------------------------------------------
 
 void TKVXFORM::ManSchaltClick()
@@ -349,6 +447,41 @@ void TKVXFORM::M_RedWertClick()
 void TKVXFORM::M_RedBereichClick()
 {
     Menue(*this, [] { BereichReduziertEingeben(0); });
+}
+
+void TKVXFORM::MAnfPWMClick()
+{
+    Menue(*this, [] { PWMAnfangEingeben(0); });
+}
+
+void TKVXFORM::MEndPWMClick()
+{
+    Menue(*this, [] { PWMEndeEingeben(0); });
+}
+
+void TKVXFORM::MMinPWMClick()
+{
+    Menue(*this, [] { MinPWMEingeben(0); });
+}
+
+void TKVXFORM::MMaxPWMClick()
+{
+    Menue(*this, [] { MaxPWMEingeben(0); });
+}
+
+void TKVXFORM::MPWMfrqClick()
+{
+    Menue(*this, [] { PWMFrequenzEingeben(0); });
+}
+
+void TKVXFORM::MminProClick()
+{
+    Menue(*this, [] { MinProzentEingeben(0); });
+}
+
+void TKVXFORM::MMaxProClick()
+{
+    Menue(*this, [] { MaxProzentEingeben(0); });
 }
 
 } // namespace kvx

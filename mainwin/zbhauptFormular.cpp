@@ -865,6 +865,20 @@ void TKVXFORM::AnzeigeHandlerVerbinden()
     TastenVerbinden(MWBerEdit, &TKVXFORM::MWBerEditKeyPress);
     TastenVerbinden(AAedit, &TKVXFORM::AAeditKeyPress);
     TastenVerbinden(AEedit, &TKVXFORM::AEeditKeyPress);
+    TastenVerbinden(anfPedit, &TKVXFORM::anfPeditKeyPress);
+    TastenVerbinden(endPedit, &TKVXFORM::endPeditKeyPress);
+    TastenVerbinden(MinPedit, &TKVXFORM::MinPeditKeyPress);
+    TastenVerbinden(MaxPedit, &TKVXFORM::MaxPeditKeyPress);
+    TastenVerbinden(frqPedit, &TKVXFORM::frqPeditKeyPress);
+    TastenVerbinden(minProEdit, &TKVXFORM::minProEditKeyPress);
+    TastenVerbinden(MaxProEdit, &TKVXFORM::MaxProEditKeyPress);
+    connect(MAnfPWM, &QAction::triggered, this, &TKVXFORM::MAnfPWMClick);
+    connect(MEndPWM, &QAction::triggered, this, &TKVXFORM::MEndPWMClick);
+    connect(MMinPWM, &QAction::triggered, this, &TKVXFORM::MMinPWMClick);
+    connect(MMaxPWM, &QAction::triggered, this, &TKVXFORM::MMaxPWMClick);
+    connect(MPWMfrq, &QAction::triggered, this, &TKVXFORM::MPWMfrqClick);
+    connect(MminPro, &QAction::triggered, this, &TKVXFORM::MminProClick);
+    connect(MMaxPro, &QAction::triggered, this, &TKVXFORM::MMaxProClick);
 }
 
 } // namespace kvx

@@ -10,8 +10,11 @@
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
 #include "kvxProg.h"
+#include "kvxwrite.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPalette>
 
 namespace kvx {
 
@@ -71,6 +74,34 @@ void ModusPunkt(TKVXFORM& f, QAction* Punkt, std::uint16_t Modus)
 
 using O = Optionsflags;
 
+// The PWM range "Default" is 5000 Hz with 5 to 95 % duty: its three fields are fixed
+// then. "User" frees them for times of the user's own.
+void BereichFelder(TKVXFORM& f, bool Standard)
+{
+    for (QLineEdit* e : {static_cast<QLineEdit*>(f.frqPedit), static_cast<QLineEdit*>(f.minProEdit),
+                         static_cast<QLineEdit*>(f.MaxProEdit)}) {
+        e->setReadOnly(Standard);
+        e->setFrame(!Standard);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, Standard ? QColor(192, 192, 192) : f.palette().color(QPalette::Base));
+        e->setPalette(pal);
+    }
+    f.MPWMdefault->setChecked(Standard);
+    f.MPWMuser->setChecked(!Standard);
+}
+
+// The registers of 5000 Hz, 5 % and 95 %.
+constexpr PwmRegister StandardRegister{0, 159, 0, 4, 0, 11};
+
+void StandardProgrammieren()
+{
+    const AnzeigeWerte& a = Anzeige;
+    if (a.PwmFrequenz == 5000 && a.PwmMinProzent == 5 && a.PwmMaxProzent == 95)
+        return;
+    PwmRegisterSetzen(StandardRegister);
+    RegisterSchreiben();
+}
+
 } // namespace
 
 // --- radio groups --------------------------------------------------------------------------
@@ -123,6 +154,20 @@ void TKVXFORM::AnalogEinGroupClick()
 void TKVXFORM::StromGroupClick()
 {
     Gruppenklick(*this, StromGroup, &O::Strom4bis20mA, 0, 1);
+}
+
+void TKVXFORM::PKennGroupClick()
+{
+    Gruppenklick(*this, PKennGroup, &O::KennlinieFallend, 0, 1);
+}
+
+void TKVXFORM::PEinGroupClick()
+{
+    // The page changes with the setting (the duty fields go with the potentiometer), so
+    // the window is built again when the programming has ended.
+    if (!Zustand.ProgrammEnde && !Beschaeftigt())
+        Zustand.NachSendenAufbauen = 1;
+    Gruppenklick(*this, PEinGroup, &O::SchaltpunkteProgrammierbar, 0, 1);
 }
 
 // --- option menus ---------------------------------------------------------------------------
@@ -247,6 +292,26 @@ void TKVXFORM::MvierClick()
     OptionPunkt(*this, Mvier, &O::Strom4bis20mA, 1);
 }
 
+void TKVXFORM::MPsteigendClick()
+{
+    OptionPunkt(*this, MPsteigend, &O::KennlinieFallend, 0);
+}
+
+void TKVXFORM::MPfallendClick()
+{
+    OptionPunkt(*this, MPfallend, &O::KennlinieFallend, 1);
+}
+
+void TKVXFORM::MPpotiClick()
+{
+    OptionPunkt(*this, MPpoti, &O::SchaltpunkteProgrammierbar, 0);
+}
+
+void TKVXFORM::MPprogClick()
+{
+    OptionPunkt(*this, MPprog, &O::SchaltpunkteProgrammierbar, 1);
+}
+
 // The PWM menu's "Schaltausgang" carries no check mark: it is always the change away from
 // the PWM output, and the display follows when the transfer has ended.
 void TKVXFORM::MPWMAusClick()
@@ -257,6 +322,42 @@ void TKVXFORM::MPWMAusClick()
     Timer1->setEnabled(false);
     OptionUmschalten(&O::PWMAusgangGewaehlt, 0);
     Timer1Weiter(*this);
+}
+
+// --- PWM range ------------------------------------------------------------------------------
+
+void TKVXFORM::pBereichGroupClick()
+{
+    if (Zustand.ProgrammEnde || Beschaeftigt()) {
+        OptionenAnzeigen();
+        return;
+    }
+    Timer1->setEnabled(false);
+    const bool standard = pBereichGroup->itemIndex() == 0;
+    BereichFelder(*this, standard);
+    if (standard)
+        StandardProgrammieren();
+    Timer1Weiter(*this);
+}
+
+void TKVXFORM::MPWMdefaultClick()
+{
+    if (Zustand.ProgrammEnde || Beschaeftigt()) {
+        OptionenAnzeigen();
+        return;
+    }
+    Timer1->setEnabled(false);
+    BereichFelder(*this, true);
+    // Set from code: the group's click handler does not run again.
+    pBereichGroup->setItemIndex(0);
+    StandardProgrammieren();
+    Timer1Weiter(*this);
+}
+
+void TKVXFORM::MPWMuserClick()
+{
+    BereichFelder(*this, false);
+    pBereichGroup->setItemIndex(1);
 }
 
 // --- connections ------------------------------------------------------------------------------
@@ -275,6 +376,9 @@ void TKVXFORM::OptionenVerbinden()
         {&TKVXFORM::KennGroup, &TKVXFORM::KennGroupClick},
         {&TKVXFORM::AnalogEinGroup, &TKVXFORM::AnalogEinGroupClick},
         {&TKVXFORM::StromGroup, &TKVXFORM::StromGroupClick},
+        {&TKVXFORM::PKennGroup, &TKVXFORM::PKennGroupClick},
+        {&TKVXFORM::PEinGroup, &TKVXFORM::PEinGroupClick},
+        {&TKVXFORM::pBereichGroup, &TKVXFORM::pBereichGroupClick},
     };
     for (const auto& [gruppe, handler] : gruppen)
         connect(static_cast<platform::RadioGroup*>(this->*gruppe), &platform::RadioGroup::clicked, this, handler);
@@ -306,6 +410,12 @@ void TKVXFORM::OptionenVerbinden()
         {&TKVXFORM::Mnull, &TKVXFORM::MnullClick},
         {&TKVXFORM::Mvier, &TKVXFORM::MvierClick},
         {&TKVXFORM::MPWMAus, &TKVXFORM::MPWMAusClick},
+        {&TKVXFORM::MPsteigend, &TKVXFORM::MPsteigendClick},
+        {&TKVXFORM::MPfallend, &TKVXFORM::MPfallendClick},
+        {&TKVXFORM::MPpoti, &TKVXFORM::MPpotiClick},
+        {&TKVXFORM::MPprog, &TKVXFORM::MPprogClick},
+        {&TKVXFORM::MPWMdefault, &TKVXFORM::MPWMdefaultClick},
+        {&TKVXFORM::MPWMuser, &TKVXFORM::MPWMuserClick},
     };
     for (const auto& [punkt, handler] : punkte)
         connect(this->*punkt, &QAction::triggered, this, handler);

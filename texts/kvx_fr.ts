@@ -2206,6 +2206,30 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Min PWM</source>
+        <translation>PWM min</translation>
+    </message>
+    <message>
+        <source>Max.PWM</source>
+        <translation>PWM max</translation>
+    </message>
+    <message>
+        <source>PWM Frequenz</source>
+        <translation>Fréquence PWM</translation>
+    </message>
+    <message>
+        <source>Min%</source>
+        <translation>Min%</translation>
+    </message>
+    <message>
+        <source>Max%</source>
+        <translation>Max%</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>à</translation>
+    </message>
+    <message>
         <source>Eingestellt ist : </source>
         <translation>Valeur réglée : </translation>
     </message>

@@ -2206,6 +2206,30 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Min PWM</source>
+        <translation>Min PWM</translation>
+    </message>
+    <message>
+        <source>Max.PWM</source>
+        <translation>Max.PWM</translation>
+    </message>
+    <message>
+        <source>PWM Frequenz</source>
+        <translation>PWM-frequentie</translation>
+    </message>
+    <message>
+        <source>Min%</source>
+        <translation>Min%</translation>
+    </message>
+    <message>
+        <source>Max%</source>
+        <translation>Max%</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>tot</translation>
+    </message>
+    <message>
         <source>Eingestellt ist : </source>
         <translation>Ingesteld is : </translation>
     </message>

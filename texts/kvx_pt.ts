@@ -2206,6 +2206,30 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Min PWM</source>
+        <translation>PWM mín</translation>
+    </message>
+    <message>
+        <source>Max.PWM</source>
+        <translation>PWM máx</translation>
+    </message>
+    <message>
+        <source>PWM Frequenz</source>
+        <translation>Frequência PWM</translation>
+    </message>
+    <message>
+        <source>Min%</source>
+        <translation>Mín%</translation>
+    </message>
+    <message>
+        <source>Max%</source>
+        <translation>Máx%</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>a</translation>
+    </message>
+    <message>
         <source>Eingestellt ist : </source>
         <translation>Ajustado : </translation>
     </message>
