@@ -20,7 +20,7 @@ EingabeWerte Eingabe;
 namespace {
 
 // Millimetres per count of sound travel time.
-constexpr Real C = 0.172L;
+constexpr Real C = MmProSchritt;
 // Full scale of a position: 8-bit fractions in family S, 12-bit ones in A and N.
 constexpr Real Voll8 = 255;
 constexpr Real Voll12 = 4095;

@@ -145,9 +145,9 @@ std::int32_t HystereseMaxMM(bool Smin)
 {
     const Real EB = Reg.EB;
     if (kvxProgIntern::Familie8() && !Smin)
-        return static_cast<std::int32_t>(Round(EB / 255 * 250 * 0.172L));
+        return static_cast<std::int32_t>(Round(EB / 255 * 250 * MmProSchritt));
     const Real K = TypDaten.Zeitfaktor;
-    return static_cast<std::int32_t>(Round(K * (EB * TypDaten.HystFaktor / 4095 * 250 * 0.172L)));
+    return static_cast<std::int32_t>(Round(K * (EB * TypDaten.HystFaktor / 4095 * 250 * MmProSchritt)));
 }
 
 // --- helpers of the setters ---------------------------------------------------------------

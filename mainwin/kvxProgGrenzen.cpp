@@ -3,6 +3,7 @@
 // differ on purpose (the hysteresis in special mode, the Smin hysteresis, the damping of
 // the M18 types) the caller says which it is.
 #include "kvxProg.h"
+#include "kvxProgIntern.h"
 
 #include "Programmzustand.h"
 #include "kvxAnzeige.h"
@@ -17,14 +18,11 @@ namespace kvx {
 
 namespace {
 
-std::int32_t I(std::uint16_t w)
-{
-    return w;
-}
+using kvxProgIntern::I;
 
 bool Zwoelfbit()
 {
-    return TypDaten.SensorFamilie != QLatin1String("S");
+    return !kvxProgIntern::Familie8();
 }
 
 // The detection-range register EB counts the range above the blind zone in 16 bits: a range

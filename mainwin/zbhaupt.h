@@ -403,6 +403,8 @@ public:
     void AnalogGrafikEin();
     void AnalogGrafikAus();
     void AnalogKennlinieZeichnen();
+    // The PWM range fields fixed (default range) or free (user range), with the menu marks.
+    void PWMBereichFelderSetzen(bool Standard);
     void GrafikAufbauen();
 
     // The pixel x of a distance on the graphic's axis: 70 + Round(mm × PixelProMM).

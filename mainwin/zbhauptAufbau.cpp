@@ -317,15 +317,7 @@ void TKVXFORM::FormAufbauen(bool Neu)
         // fixed then.
         const bool standard = a.PwmMaxProzent == 95 && a.PwmMinProzent == 5 && a.PwmFrequenz == 5000;
         pBereichGroup->setItemIndex(standard ? 0 : 1);
-        for (QLineEdit* e : {minProEdit, MaxProEdit, frqPedit}) {
-            e->setReadOnly(standard);
-            e->setFrame(!standard);
-            QPalette pal = e->palette();
-            pal.setColor(QPalette::Base, standard ? QColor(192, 192, 192) : palette().color(QPalette::Base));
-            e->setPalette(pal);
-        }
-        MPWMdefault->setChecked(standard);
-        MPWMuser->setChecked(!standard);
+        PWMBereichFelderSetzen(standard);
         const bool programmierbar = Optionen.SchaltpunkteProgrammierbar;
         for (QWidget* w : {static_cast<QWidget*>(minProLabel), static_cast<QWidget*>(maxProLabel),
                            static_cast<QWidget*>(minProEdit), static_cast<QWidget*>(MaxProEdit)})
@@ -684,5 +676,21 @@ void TKVXFORM::GrafikAufbauen()
 }
 
 // --- measuring -------------------------------------------------------------------------------
+
+// The PWM range "Default" is 5000 Hz with 5 to 95 % duty: its three fields are fixed
+// then. "User" frees them for times of the user's own.
+void TKVXFORM::PWMBereichFelderSetzen(bool Standard)
+{
+    for (QLineEdit* e : {static_cast<QLineEdit*>(frqPedit), static_cast<QLineEdit*>(minProEdit),
+                         static_cast<QLineEdit*>(MaxProEdit)}) {
+        e->setReadOnly(Standard);
+        e->setFrame(!Standard);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, Standard ? QColor(192, 192, 192) : palette().color(QPalette::Base));
+        e->setPalette(pal);
+    }
+    MPWMdefault->setChecked(Standard);
+    MPWMuser->setChecked(!Standard);
+}
 
 } // namespace kvx

@@ -74,22 +74,6 @@ void ModusPunkt(TKVXFORM& f, QAction* Punkt, std::uint16_t Modus)
 
 using O = Optionsflags;
 
-// The PWM range "Default" is 5000 Hz with 5 to 95 % duty: its three fields are fixed
-// then. "User" frees them for times of the user's own.
-void BereichFelder(TKVXFORM& f, bool Standard)
-{
-    for (QLineEdit* e : {static_cast<QLineEdit*>(f.frqPedit), static_cast<QLineEdit*>(f.minProEdit),
-                         static_cast<QLineEdit*>(f.MaxProEdit)}) {
-        e->setReadOnly(Standard);
-        e->setFrame(!Standard);
-        QPalette pal = e->palette();
-        pal.setColor(QPalette::Base, Standard ? QColor(192, 192, 192) : f.palette().color(QPalette::Base));
-        e->setPalette(pal);
-    }
-    f.MPWMdefault->setChecked(Standard);
-    f.MPWMuser->setChecked(!Standard);
-}
-
 // The registers of 5000 Hz, 5 % and 95 %.
 constexpr PwmRegister StandardRegister{0, 159, 0, 4, 0, 11};
 
@@ -334,7 +318,7 @@ void TKVXFORM::pBereichGroupClick()
     }
     Timer1->setEnabled(false);
     const bool standard = pBereichGroup->itemIndex() == 0;
-    BereichFelder(*this, standard);
+    PWMBereichFelderSetzen(standard);
     if (standard)
         StandardProgrammieren();
     Timer1Weiter(*this);
@@ -347,7 +331,7 @@ void TKVXFORM::MPWMdefaultClick()
         return;
     }
     Timer1->setEnabled(false);
-    BereichFelder(*this, true);
+    PWMBereichFelderSetzen(true);
     // Set from code: the group's click handler does not run again.
     pBereichGroup->setItemIndex(0);
     StandardProgrammieren();
@@ -356,7 +340,7 @@ void TKVXFORM::MPWMdefaultClick()
 
 void TKVXFORM::MPWMuserClick()
 {
-    BereichFelder(*this, false);
+    PWMBereichFelderSetzen(false);
     pBereichGroup->setItemIndex(1);
 }
 
