@@ -389,6 +389,19 @@ public:
     void M_RedWertClick();
     void M_RedBereichClick();
 
+    // --- teach-in (zbhauptTeach.cpp) ------------------------------------------------------
+    void TeachVerbinden();
+    // --- dragging the graphic's marks (zbhauptZiehen.cpp) ---------------------------------
+    // --- data sets (zbhauptDatensatz.cpp) -------------------------------------------------
+    void DatensatzVerbinden();
+    // --- main-window commands (zbhauptBefehle.cpp) ----------------------------------------
+    void BefehleVerbinden();
+    // --- the tool windows' openers (zbhauptWerkzeuge.cpp) ---------------------------------
+    void WerkzeugeVerbinden();
+    // register editor
+    // value table
+    // multiplex, potentiometer calibration, evaluation
+
     // --- routines of the main form ---------------------------------------------------------
     void SchriftenKleinSetzen();
     void SchriftenGrossSetzen();

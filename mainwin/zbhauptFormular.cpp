@@ -847,6 +847,10 @@ void TKVXFORM::HandlerVerbinden()
     connect(M_MStd, &QAction::triggered, this, &TKVXFORM::M_MStdClick);
     connect(M_RedWert, &QAction::triggered, this, &TKVXFORM::M_RedWertClick);
     connect(M_RedBereich, &QAction::triggered, this, &TKVXFORM::M_RedBereichClick);
+    TeachVerbinden();
+    DatensatzVerbinden();
+    BefehleVerbinden();
+    WerkzeugeVerbinden();
 }
 
 void TKVXFORM::AnzeigeHandlerVerbinden()
