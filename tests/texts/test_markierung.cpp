@@ -62,10 +62,18 @@ bool VonTexteSetzenUeberschrieben(const Unmarkiert& u)
     return false;
 }
 
+// Windows whose texts, messages included, stay German in every edition: the service
+// technician's register editor and the potentiometer calibration.
+const char* const DeutscheFenster[] = {"tools/Zbwedit.cpp", "tools/zbpotab.cpp"};
+
 bool Erlaubt(const Unmarkiert& u)
 {
     if (NurNamen(u.Text) || VonTexteSetzenUeberschrieben(u))
         return true;
+    for (const char* datei : DeutscheFenster) {
+        if (u.Datei == QLatin1String(datei))
+            return true;
+    }
     for (const Ausnahme& a : Ausnahmen) {
         if (u.Datei == QLatin1String(a.Datei) && u.Text == QString::fromUtf8(a.Text))
             return true;
@@ -93,7 +101,8 @@ std::string Beschreibung(const Unmarkiert& u)
     return QStringLiteral("%1:%2: %3 \"%4\"").arg(u.Datei).arg(u.Zeile).arg(aufruf, t).toStdString();
 }
 
-const QStringList Ordner = {QStringLiteral("link"), QStringLiteral("mainwin"), QStringLiteral("platform")};
+const QStringList Ordner = {QStringLiteral("link"), QStringLiteral("mainwin"), QStringLiteral("platform"),
+                            QStringLiteral("tools")};
 
 const Quelltextbefund& Programm()
 {
