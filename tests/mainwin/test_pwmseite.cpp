@@ -155,6 +155,46 @@ TEST_F(PwmSeite_, MenuItemsOpenTheirDialogs)
     }
 }
 
+// While a poll cycle or a transfer runs, Enter in a PWM field and the PWM value menu items do
+// nothing at all: no box, no dialog, no frame, the typing stays, Timer1 stays off.
+TEST_F(PwmSeite_, FieldsAndMenuItemsDoNothingWhileAPollOrATransferRuns)
+{
+    sim::SimSensor* s = DA5();
+    const char* const felder[] = {"anfPedit", "endPedit", "MinPedit", "MaxPedit",
+                                  "frqPedit", "minProEdit", "MaxProEdit"};
+    QAction* const punkte[] = {form->MAnfPWM, form->MEndPWM, form->MMinPWM, form->MMaxPWM,
+                               form->MPWMfrq, form->MminPro, form->MMaxPro};
+    struct Zeile {
+        const char* name;
+        std::uint8_t Programmzustand::*flag;
+    };
+    for (const Zeile& z : {Zeile{"ZyklusAktiv", &Programmzustand::ZyklusAktiv},
+                           Zeile{"SensorZugriffAktiv", &Programmzustand::SensorZugriffAktiv}}) {
+        SCOPED_TRACE(z.name);
+        s->clearRecords();
+        const SensorRegister vorher = Reg;
+        const SensorRegister altwerte = Altwerte;
+        form->Timer1->setEnabled(false);
+        Zustand.*z.flag = 1;
+        for (const char* feld : felder) {
+            SCOPED_TRACE(feld);
+            for (const char* text : {"150", "x", "-5"}) {
+                Tippen(Feld(feld), QLatin1String(text));
+                EXPECT_EQ(Feld(feld)->text(), QLatin1String(text));
+            }
+        }
+        for (QAction* punkt : punkte)
+            punkt->trigger();
+        Zustand.*z.flag = 0;
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_TRUE(dialoge.empty());
+        EXPECT_TRUE(KeineRahmen(s));
+        EXPECT_FALSE(form->Timer1->enabled());
+        EXPECT_EQ(Reg, vorher);
+        EXPECT_EQ(static_cast<const SensorRegister&>(Altwerte), altwerte);
+    }
+}
+
 // "Default" fixes the three fields; at other times than 5000 Hz, 5 and 95 % it programs
 // those, at these it programs nothing. "User" frees the fields again.
 TEST_F(PwmSeite_, RangeChoice)
