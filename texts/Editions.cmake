@@ -37,7 +37,17 @@ function(kvx_edition target edition)
   else()
     set(hilfe kvxen.html)
   endif()
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${root}/help/${hilfe} $<TARGET_FILE_DIR:${target}>/${hilfe}
-    VERBATIM)
+  # One copy per folder, redone whenever the help file changes (not only when a program of
+  # the folder is relinked); every program of the folder waits for it.
+  string(MD5 ordner "${CMAKE_CURRENT_BINARY_DIR}")
+  string(SUBSTRING "${ordner}" 0 8 ordner)
+  string(REPLACE "." "_" kopieziel "hilfe_${hilfe}_${ordner}")
+  if(NOT TARGET ${kopieziel})
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${hilfe}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${root}/help/${hilfe} ${CMAKE_CURRENT_BINARY_DIR}/${hilfe}
+      DEPENDS ${root}/help/${hilfe}
+      VERBATIM)
+    add_custom_target(${kopieziel} ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${hilfe})
+  endif()
+  add_dependencies(${target} ${kopieziel})
 endfunction()
