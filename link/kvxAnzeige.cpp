@@ -140,6 +140,17 @@ void PwmZeitwerteUmrechnen()
     Anzeige.PwmMaxProzent = Low16(Round(Store40(Store40(T + 3.75L - 1.25L * maximum) * 100 / T)));
 }
 
+int TeachFreigabeNr(std::uint16_t F1)
+{
+    if ((F1 & 0x09) == 0x09)
+        return 1;
+    if ((F1 & 0x11) == 0x11)
+        return 0;
+    if (F1 == 0)
+        return 2;
+    return -1;
+}
+
 namespace {
 
 void TeachFreigabeSetzen()
@@ -148,13 +159,7 @@ void TeachFreigabeSetzen()
     Hauptfenster* h = HauptfensterHolen();
     if (!h)
         return;
-    int item = -1;
-    if ((Reg.F1 & 0x11) == 0x11)
-        item = 0;
-    else if ((Reg.F1 & 0x09) == 0x09)
-        item = 1;
-    else if (Reg.F1 == 0)
-        item = 2;
+    const int item = TeachFreigabeNr(Reg.F1);
     if (item < 0)
         return;
     h->TeachGroupeSetzen(item);

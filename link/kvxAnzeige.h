@@ -118,6 +118,11 @@ std::int64_t PwmFrequenzAusPeriode(std::uint16_t P);
 // AusgangsfrequenzNiedrig; other types keep theirs.
 void FrequenzfaktorSetzen();
 
+// The item of the level sensors' teach release that F1 holds: 0 "Leer Smin" (bits 0 and
+// 4), 1 "Voll Smax" (bits 0 and 3; it wins when both bits are set), 2 "gesperrt" (0);
+// -1 for any other F1, which names none of them.
+int TeachFreigabeNr(std::uint16_t F1);
+
 // HystereseErweitert from GA bit 5, and with it HystFaktor (16, else 3).
 void HystereseFaktorSetzen();
 

@@ -125,6 +125,28 @@ bool PwmRegisterBerechnen(PwmGroesse g, std::uint16_t Wert, PwmRegister& r);
 // PwmMaxProzent become the values they represent.
 void PwmRegisterSetzen(const PwmRegister& r);
 
+// --- teach-in (kvxProgTeach.cpp) --------------------------------------------------------------
+// F1 tells the sensor what a teach-in sets: bit 0 releases it, bit 3 makes it set the
+// start (a level sensor's Smax), bit 4 the end (Smin); neither with bit 0 leaves the
+// points to the potentiometers. Each programs only a changed F1 (RegisterSchreiben, after
+// the undo copy), so that a caller switches Timer1 on afterwards only while
+// Zustand.SensorZugriffAktiv is clear.
+
+// What a teach-in of a switching or analogue sensor sets: the start, the end, or nothing
+// (potentiometers). The other bits of F1, the release among them, stay as they are.
+void TeachAnfangWaehlen();
+void TeachEndeWaehlen();
+void TeachPotiWaehlen();
+
+// The release of a level sensor, Art as the items of TeachGroupe: 0 "Leer Smin" (F1 11
+// hexadecimal), 1 "Voll Smax" (09), 2 "gesperrt" (0), each the whole F1; any other Art
+// changes nothing.
+void LernfreigabeSetzen(std::uint16_t Art);
+
+// The number of measurements of a teach-in (TL, 1 to 255), always asked in its value
+// dialog.
+void LerndauerEingeben();
+
 // Back to the state at program start (tests).
 void kvxProgZuruecksetzen();
 

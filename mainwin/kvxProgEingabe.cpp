@@ -6,6 +6,7 @@
 
 #include "Hauptfenster.h"
 #include "Programmzustand.h"
+#include "TypedNumber.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "Zbinput.h"
@@ -52,29 +53,7 @@ bool EingabeDialog(const QString& Titel, const QString& Prompt, QString& Wert)
 
 bool EingabeZahlLesen(const QString& Text, std::int64_t& Zahl)
 {
-    qsizetype i = 0;
-    const qsizetype n = Text.size();
-    while (i < n && Text[i] == QLatin1Char(' '))
-        ++i;
-    bool negativ = false;
-    if (i < n && (Text[i] == QLatin1Char('+') || Text[i] == QLatin1Char('-'))) {
-        negativ = Text[i] == QLatin1Char('-');
-        ++i;
-    }
-    if (i == n)
-        return false;
-    // Far beyond any bound: a longer number stays there instead of overflowing.
-    constexpr std::int64_t Grenze = std::numeric_limits<std::int64_t>::max() / 10 - 9;
-    std::int64_t v = 0;
-    for (; i < n; ++i) {
-        const QChar c = Text[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        if (v < Grenze)
-            v = v * 10 + (c.unicode() - '0');
-    }
-    Zahl = negativ ? -v : v;
-    return true;
+    return platform::readTypedNumber(Text, Zahl);
 }
 
 QString EingabePrompt(Einheit Art, std::int64_t Aktuell, std::int64_t Min, std::int64_t Max)

@@ -216,12 +216,7 @@ void Taste(TKVXFORM& form, const Feld& f, char Key)
 // A value menu item: the setter with its ask argument opens its dialog.
 void Menue(TKVXFORM& form, void (*Fragen)())
 {
-    if (Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv)
-        return;
-    form.Timer1Schalten(false);
-    Fragen();
-    if (!Zustand.SensorZugriffAktiv)
-        form.Timer1Schalten(true);
+    Befehl(form, Fragen);
 }
 
 // Hands Enter and Esc of one field to its key handler and lets the field have them too.

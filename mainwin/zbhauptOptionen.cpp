@@ -3,6 +3,7 @@
 // PWM menu's return to the switching output. They keep out while a polling tick or a
 // transfer runs, and the radio groups while the exit question is open.
 #include "zbhaupt.h"
+#include "zbhauptIntern.h"
 
 #include "Programmzustand.h"
 #include "RadioGroup.h"
@@ -18,19 +19,9 @@
 
 namespace kvx {
 
+using namespace zbhauptIntern;
+
 namespace {
-
-bool Beschaeftigt()
-{
-    return Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv;
-}
-
-// Timer1 runs again unless a programming started: its end switches Timer1 on.
-void Timer1Weiter(TKVXFORM& f)
-{
-    if (!Zustand.SensorZugriffAktiv)
-        f.Timer1->setEnabled(true);
-}
 
 // A click on a radio group has chosen its item already; a click that may not act puts the
 // group back to what the sensor holds.
@@ -46,19 +37,6 @@ void Gruppenklick(TKVXFORM& f, platform::RadioGroup* g, Optionsflag Flag, std::u
     // A refused change has shown the option as it stands again.
     if (g->itemIndex() == 1)
         OptionUmschalten(Flag, Ziel1);
-    Timer1Weiter(f);
-}
-
-// The check marks are the program's: a click leaves them as they were (the menu's
-// items are made so), and the item that carries one is the option already set.
-template <class Umschalten>
-void Menueklick(TKVXFORM& f, QAction* Punkt, Umschalten umschalten)
-{
-    if (Punkt->isChecked() || Beschaeftigt())
-        return;
-    f.Timer1->setEnabled(false);
-    umschalten();
-    f.OptionenAnzeigen();
     Timer1Weiter(f);
 }
 

@@ -549,7 +549,7 @@ TEST_F(Umrechnung, LevelSensorTeachReleaseSminHysteresisAndAnalogueEnd)
     const Fall faelle[] = {
         {"Smin teach (0x11)", 0x11, 0, true, false, false},
         {"Smax teach (0x09)", 0x09, 1, false, true, false},
-        {"both bits: 0x11 is tested first", 0x19, 0, true, false, false},
+        {"both bits: Smax wins", 0x19, 1, false, true, false},
         {"teach off", 0x00, 2, false, false, true},
     };
     for (const auto& f : faelle) {

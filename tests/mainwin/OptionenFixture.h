@@ -25,6 +25,19 @@ inline void KASetzen(sim::SimSensor& s, std::uint8_t ka)
     s.setPair(12, std::uint16_t((s.pair(12) & 0xFF00) | ka));
 }
 
+// The states that keep a click out: a transfer and a polling tick keep out the radio
+// groups and the menu items, the open exit question the radio groups alone.
+struct Sperre {
+    const char* name;
+    std::uint8_t Programmzustand::*flag;
+    bool menue; // the menu items keep out too
+};
+inline const Sperre Sperren[] = {
+    {"transfer", &Programmzustand::SensorZugriffAktiv, true},
+    {"polling tick", &Programmzustand::ZyklusAktiv, true},
+    {"exit question", &Programmzustand::ProgrammEnde, false},
+};
+
 class Umschalter : public Setzer {
 protected:
     // The questions asked, in order (the other boxes left out).

@@ -250,17 +250,7 @@ TEST_F(Form, BusyClicksProgramNothing)
 {
     sim::SimSensor* s = Angeschlossen(QStringLiteral("CE2"));
     frage = MsgAnswer::Yes;
-    struct Sperre {
-        const char* name;
-        std::uint8_t Programmzustand::*flag;
-        bool menue; // the menu items keep out too
-    };
-    const Sperre sperren[] = {
-        {"transfer", &Programmzustand::SensorZugriffAktiv, true},
-        {"polling tick", &Programmzustand::ZyklusAktiv, true},
-        {"exit question", &Programmzustand::ProgrammEnde, false},
-    };
-    for (const Sperre& sp : sperren) {
+    for (const test::Sperre& sp : test::Sperren) {
         SCOPED_TRACE(sp.name);
         boxen.clear();
         Zustand.*sp.flag = 1;
