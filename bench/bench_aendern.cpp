@@ -1,6 +1,8 @@
 // The road of one change, measured on the offscreen platform against the simulated CE8
 // on a pseudo-terminal: from the Enter in SAedit with a new switching start to the main
-// display rebuilt after a good read-back. Printed as a ratio to the schedule of the
+// display rebuilt after a good read-back, and from the release of the switching-start
+// mark dragged with the mouse to the rebuilt display that moves the mark to its new
+// value. Printed as a ratio to the schedule of the
 // programming sequence: 100 ms before the first frame, then the first frame, the second
 // after 1000 ms, every further one 50 ms later, the check 50 ms after the last one with
 // its 1000 ms for the sensor to store it, then each read-back transaction with its fixed
@@ -16,6 +18,7 @@
 #include "kvxAnzeige.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
+#include "Grafik.h"
 #include "zbhaupt.h"
 
 #include <QApplication>
@@ -23,6 +26,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -67,6 +71,76 @@ struct Lauf {
     int lesen = 0;
 };
 
+
+// The parts of one run, from the sensor's records: the writes, then the read-back up to
+// the rebuild.
+Lauf Auswerten(const kvx::sim::SimSensor& sim, Uhr::time_point anfang, Uhr::time_point fertig, int nr,
+               const char* was)
+{
+    Lauf l;
+    const auto& rahmen = sim.received();
+    const auto& zeiten = sim.receivedTimes();
+    Uhr::time_point ersteS{}, letzteS{}, ersteL{}, letzteL{};
+    for (std::size_t k = 0; k < rahmen.size(); ++k) {
+        if (rahmen[k][0] >= 0x80 && rahmen[k][0] != 0x9F) {
+            if (l.schreiben++ == 0)
+                ersteS = zeiten[k];
+            letzteS = zeiten[k];
+        } else if (l.schreiben > 0 && zeiten[k] <= fertig) {
+            if (l.lesen++ == 0)
+                ersteL = zeiten[k];
+            letzteL = zeiten[k];
+        }
+    }
+    l.dauerMs = ms(fertig - anfang);
+    l.planMs = (l.schreiben >= 2 ? 1000.0 + 50.0 * (l.schreiben - 2) : 0.0) + 1000.0 + 10.0 * l.lesen;
+    l.bodenMs = l.planMs + 100.0 + 50.0 + 1000.0;
+    std::printf("%s %d: %.1f ms for %d writes and %d read-back transactions; short schedule %.0f ms, ratio %.3f; "
+                "sequence's schedule %.0f ms, ratio %.3f\n"
+                "       first write %.1f ms after it, writes %.1f ms, pause %.1f ms, read-back %.1f ms, "
+                "rebuild %.1f ms after the last read\n",
+                was, nr, l.dauerMs, l.schreiben, l.lesen, l.planMs, l.dauerMs / l.planMs, l.bodenMs,
+                l.dauerMs / l.bodenMs, ms(ersteS - anfang), ms(letzteS - ersteS), ms(ersteL - letzteS),
+                ms(letzteL - ersteL), ms(fertig - letzteL));
+    return l;
+}
+
+// The first move of a widget after it was armed: the rebuild that places a mark anew.
+class ErsteBewegung : public QObject {
+public:
+    using QObject::QObject;
+    Uhr::time_point zeit{};
+    bool scharf = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (scharf && e->type() == QEvent::Move && zeit == Uhr::time_point{})
+            zeit = Uhr::now();
+        return false;
+    }
+};
+
+void Maus(QWidget* w, QEvent::Type art, int x, Qt::MouseButtons knoepfe)
+{
+    const QPointF punkt(x, w->height() / 2);
+    QMouseEvent e(art, punkt, w->mapToGlobal(punkt), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  knoepfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// The median ratio to the sequence's schedule, and to the short one, of a set of runs.
+void Zusammenfassen(const std::vector<Lauf>& laeufe, const char* was)
+{
+    std::vector<double> zumPlan, zumBoden;
+    for (const Lauf& l : laeufe) {
+        zumPlan.push_back(l.dauerMs / l.planMs);
+        zumBoden.push_back(l.dauerMs / l.bodenMs);
+    }
+    const double m = median(zumBoden);
+    std::printf("%s to the rebuilt display after the read-back: median ratio to the sequence's "
+                "schedule %.3f (goal <= 1.05) %s; to the short schedule without its three other fixed waits %.3f\n",
+                was, m, m <= 1.05 ? "met" : "MISSED", median(zumPlan));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,10 +181,21 @@ int main(int argc, char** argv)
     }
 
     QLineEdit* feld = form->findChild<QLineEdit*>(QStringLiteral("SAedit"));
+    auto* marke = form->findChild<Shape*>(QStringLiteral("saLI"));
+    ErsteBewegung bewegung;
+    marke->installEventFilter(&bewegung);
     constexpr int Laeufe = 5;
-    std::vector<Lauf> laeufe;
+    std::vector<Lauf> eingaben, zuege;
     bool gut = true;
-    for (int i = 0; i < Laeufe; ++i) {
+    auto pruefen = [&boxen, &gut] {
+        for (const QString& b : boxen)
+            if (b.startsWith(QStringLiteral("Pr\u00fcfsummefehler")))
+                gut = false;
+    };
+    auto transferEnde = [] {
+        return warten([] { return Zustand.SensorZugriffAktiv == 0 && !Tabelle.SequenzLaeuft; }, 30000);
+    };
+    for (int i = 0; i < Laeufe && gut; ++i) {
         // A new start each time, within the CE8's window of 588 .. 5438 mm; each stands
         // for a whole register step, so the display shows it as typed.
         const QString wert = QString::number(i % 2 ? 1500 : 2000);
@@ -127,59 +212,50 @@ int main(int argc, char** argv)
         const auto anfang = Uhr::now();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(feld, &enter);
-        const bool ende = warten([&] { return Zustand.SensorZugriffAktiv == 0 && !Tabelle.SequenzLaeuft; }, 30000);
+        const bool ende = transferEnde();
         QObject::disconnect(verbindung);
-        for (const QString& b : boxen)
-            if (b.startsWith(QStringLiteral("Pr\u00fcfsummefehler")))
-                gut = false;
+        pruefen();
         if (!ende || fertig == Uhr::time_point{}) {
             std::fprintf(stderr, "run %d: the display was not rebuilt with %s\n", i + 1, qPrintable(wert));
             gut = false;
             break;
         }
+        eingaben.push_back(Auswerten(sim, anfang, fertig, i + 1, "Enter"));
 
-        // The frames of this run: the writes, then the read-back up to the rebuild.
-        Lauf l;
-        const auto& rahmen = sim.received();
-        const auto& zeiten = sim.receivedTimes();
-        Uhr::time_point ersteS{}, letzteS{}, ersteL{}, letzteL{};
-        for (std::size_t k = 0; k < rahmen.size(); ++k) {
-            if (rahmen[k][0] >= 0x80 && rahmen[k][0] != 0x9F) {
-                if (l.schreiben++ == 0)
-                    ersteS = zeiten[k];
-                letzteS = zeiten[k];
-            } else if (l.schreiben > 0 && zeiten[k] <= fertig) {
-                if (l.lesen++ == 0)
-                    ersteL = zeiten[k];
-                letzteL = zeiten[k];
-            }
+        // The start mark dragged 20 pixels on (back in every other run), the question
+        // answered Yes at once; the rebuild moves the mark to the new value.
+        boxen.clear();
+        sim.clearRecords();
+        const int ziel = (i % 2 ? -20 : 20);
+        Maus(marke, QEvent::MouseButtonPress, 0, Qt::LeftButton);
+        Maus(marke, QEvent::MouseMove, ziel, Qt::LeftButton);
+        if (Ziehen.ZiehWert == 0) {
+            std::fprintf(stderr, "drag %d: the move was refused\n", i + 1);
+            gut = false;
+            break;
         }
-        l.dauerMs = ms(fertig - anfang);
-        l.planMs = (l.schreiben >= 2 ? 1000.0 + 50.0 * (l.schreiben - 2) : 0.0) + 1000.0 + 10.0 * l.lesen;
-        l.bodenMs = l.planMs + 100.0 + 50.0 + 1000.0;
-        laeufe.push_back(l);
-        std::printf("run %d: %.1f ms for %d writes and %d read-back transactions; short schedule %.0f ms, ratio %.3f; "
-                    "sequence's schedule %.0f ms, ratio %.3f\n"
-                    "       first write %.1f ms after Enter, writes %.1f ms, pause %.1f ms, read-back %.1f ms, "
-                    "rebuild %.1f ms after the last read\n",
-                    i + 1, l.dauerMs, l.schreiben, l.lesen, l.planMs, l.dauerMs / l.planMs, l.bodenMs,
-                    l.dauerMs / l.bodenMs, ms(ersteS - anfang), ms(letzteS - ersteS), ms(ersteL - letzteS),
-                    ms(letzteL - ersteL), ms(fertig - letzteL));
+        bewegung.zeit = {};
+        bewegung.scharf = true;
+        const auto los = Uhr::now();
+        Maus(marke, QEvent::MouseButtonRelease, ziel, Qt::NoButton);
+        const bool gezogen = transferEnde();
+        bewegung.scharf = false;
+        pruefen();
+        if (!gezogen || bewegung.zeit == Uhr::time_point{}) {
+            std::fprintf(stderr, "drag %d: the display was not rebuilt\n", i + 1);
+            gut = false;
+            break;
+        }
+        zuege.push_back(Auswerten(sim, los, bewegung.zeit, i + 1, "drag "));
     }
     delete form;
     ComSchliessen();
     platform::setMessageBoxAnswerer({});
-    if (!gut || laeufe.empty())
+    if (!gut || eingaben.empty() || zuege.empty())
         return 1;
 
-    std::vector<double> zumPlan, zumBoden;
-    for (const Lauf& l : laeufe) {
-        zumPlan.push_back(l.dauerMs / l.planMs);
-        zumBoden.push_back(l.dauerMs / l.bodenMs);
-    }
-    const double m = median(zumBoden);
-    std::printf("\nEnter in SAedit to the rebuilt display after the read-back: median ratio to the sequence's "
-                "schedule %.3f (goal <= 1.05) %s; to the short schedule without its three other fixed waits %.3f\n",
-                m, m <= 1.05 ? "met" : "MISSED", median(zumPlan));
+    std::printf("\n");
+    Zusammenfassen(eingaben, "Enter in SAedit");
+    Zusammenfassen(zuege, "Release of the dragged switching-start mark");
     return 0;
 }

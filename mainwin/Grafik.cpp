@@ -31,6 +31,15 @@ void Shape::setRand(const QColor& farbe)
     update();
 }
 
+bool Shape::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && !m_hinweisZeigen) {
+        e->ignore();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

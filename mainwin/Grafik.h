@@ -31,12 +31,20 @@ public:
     QColor rand() const { return m_rand; }
 
     // The form's mouse handlers: button, modifiers and the pointer's position in the shape.
+    // A shape that was pressed keeps the mouse until the button is released, so a drag's
+    // moves and its release reach the shape it started on, wherever the pointer goes.
     using MausHandler = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
     MausHandler onMouseDown;
     MausHandler onMouseMove;
     MausHandler onMouseUp;
 
+    // Whether the shape's tool tip shows; a drag takes it away so that it does not stand
+    // over the ghost mark and the value label.
+    void setHinweisZeigen(bool an) { m_hinweisZeigen = an; }
+    bool hinweisZeigen() const { return m_hinweisZeigen; }
+
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -46,6 +54,7 @@ private:
     Art m_art = Art::Rechteck;
     QColor m_fuellung = Qt::white;
     QColor m_rand = Qt::black;
+    bool m_hinweisZeigen = true;
 };
 
 // A picture control: shows its image at its top-left corner or stretched over the whole

@@ -552,12 +552,8 @@ void TKVXFORM::AnalogKennlinieZeichnen()
     // The marks are 4 pixels wide and centred on their value: 70 - 2.
     aaLi->move(xa + 68, aaLi->y());
     aeLi->move(xe + 68, aeLi->y());
-    AAfeld->move(aaLi->x() - R(Real(AAfeld->width()) / 2), AAfeld->y());
-    if (RechterRand(AAfeld) > AEfeld->x())
-        AAfeld->move(AEfeld->x() - AAfeld->width(), AAfeld->y());
-    AEfeld->move(aeLi->x() - R(Real(AEfeld->width()) / 2), AEfeld->y());
-    if (RechterRand(AAfeld) + 5 > AEfeld->x())
-        AEfeld->move(RechterRand(AAfeld) + 5, AEfeld->y());
+    AAFeldSetzen(aaLi->x());
+    AEFeldSetzen(aeLi->x(), 5);
     Beschriften(stromOben, oben);
     Beschriften(stromUnten, unten);
 
@@ -635,16 +631,8 @@ void TKVXFORM::GrafikAufbauen()
     Beschriften(SEFeld, QStringLiteral(" ") + Zahl(ende) + QStringLiteral(" mm"));
 
     // The labels are pushed aside by the range marks where the last build left them.
-    SAFeld->move(saLI->x() - R(Real(SAFeld->width()) / 2), SAFeld->y());
-    if (RechterRand(NBmarke) > SAFeld->x())
-        SAFeld->move(RechterRand(NBmarke), SAFeld->y());
-    if (RechterRand(SAFeld) > SEFeld->x())
-        SAFeld->move(SEFeld->x() - SAFeld->width(), SAFeld->y());
-    SEFeld->move(seLI->x() - R(Real(SEFeld->width()) / 2), SEFeld->y());
-    if (RechterRand(SEFeld) + 7 > EBmarke->x())
-        SEFeld->move(EBmarke->x() - SEFeld->width() - 7, SEFeld->y());
-    if (RechterRand(SAFeld) > SEFeld->x())
-        SEFeld->move(RechterRand(SAFeld), SEFeld->y());
+    SAFeldSetzen(saLI->x());
+    SEFeldSetzen(seLI->x());
 
     NBmarke->setGeometry(AchsenX(a.BereichAnfangMM) - 2, 75, 4, 15);
     EBmarke->setGeometry(AchsenX(a.BereichEndeMM) - 2, 75, 4, 15);
