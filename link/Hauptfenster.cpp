@@ -65,4 +65,19 @@ void MenuepunktText(Hauptfenster::Menuepunkt m, const QString& text)
         g_fenster->MenuepunktText(m, text);
 }
 
+QString OpenDialog1Ausfuehren(const QString& filter)
+{
+    return g_fenster ? g_fenster->OpenDialog1Ausfuehren(filter) : QString();
+}
+
+QString SaveDialog1Ausfuehren(const QString& filter)
+{
+    return g_fenster ? g_fenster->SaveDialog1Ausfuehren(filter) : QString();
+}
+
+bool DatensatzInfoDialog(bool nurAnzeigen)
+{
+    return g_fenster && g_fenster->DatensatzInfoDialog(nurAnzeigen);
+}
+
 } // namespace kvx

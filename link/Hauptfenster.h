@@ -2,7 +2,7 @@
 // main form implements and tests replace by a recorder: Timer1 on and off and its
 // interval, the send timer of the programming sequence, the start panel's status line,
 // the red label on the tool bar, the teach-in and level-mode menu items, the rebuild of
-// the main display and the file dialogs.
+// the main display, the file dialogs and the data-set information dialog.
 // The link holds no pointer to the main form itself.
 #pragma once
 
@@ -50,6 +50,15 @@ public:
 
     // The teach release radio group `TeachGroupe` of the level sensors (item 0 to 2).
     virtual void TeachGroupeSetzen(int) {}
+
+    // The main form's open dialog `OpenDialog1` (existing files only) and save dialog
+    // `SaveDialog1`, with a filter in the class library's form ("KELVARO|*.CA4"): the
+    // chosen path, or empty when cancelled.
+    virtual QString OpenDialog1Ausfuehren(const QString&) { return {}; }
+    virtual QString SaveDialog1Ausfuehren(const QString&) { return {}; }
+    // The data-set information dialog, modal, read-only or editable: true when it closed
+    // with OK.
+    virtual bool DatensatzInfoDialog(bool) { return false; }
 };
 
 // The main window the link talks to; null while none is set (then the calls do nothing).
@@ -66,5 +75,8 @@ void FormAufbauen();
 void MenuepunktSichtbar(Hauptfenster::Menuepunkt m, bool sichtbar);
 void MenuepunktMarkiert(Hauptfenster::Menuepunkt m, bool markiert);
 void MenuepunktText(Hauptfenster::Menuepunkt m, const QString& text);
+QString OpenDialog1Ausfuehren(const QString& filter);
+QString SaveDialog1Ausfuehren(const QString& filter);
+bool DatensatzInfoDialog(bool nurAnzeigen);
 
 } // namespace kvx

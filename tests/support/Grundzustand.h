@@ -12,6 +12,7 @@
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
 #include "kvxDatei.h"
+#include "kvxDatensatz.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
@@ -46,6 +47,7 @@ inline void AllesZuruecksetzen()
     kvxAnzeigeZuruecksetzen();
     kvxwriteZuruecksetzen();
     kvxDateiZuruecksetzen();
+    kvxDatensatzZuruecksetzen();
 #ifdef KVX_TEST_MIT_HAUPTFENSTER
     kvxProgZuruecksetzen();
     zbhauptZuruecksetzen();

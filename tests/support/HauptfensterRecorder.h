@@ -1,6 +1,7 @@
 // A stand-in for the main window in tests of the sensor link: it keeps what the link did
 // to the main window (Timer1, the send timer, the status line, the red label, rebuilds,
-// menu items and display elements) and logs every call in order. Install it with
+// menu items and display elements), answers the file and information dialogs from a
+// script, and logs every call in order. Install it with
 // HauptfensterSetzen; the destructor takes it out again.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
 namespace kvx::test {
 
@@ -106,6 +108,38 @@ public:
         teachGroupe = index;
         aufrufe << QStringLiteral("TeachGroupe %1").arg(index);
     }
+
+    // The file dialogs answer with the next scripted path (empty: cancelled); the
+    // information dialog with the next scripted answer, OK when none is left.
+    QString OpenDialog1Ausfuehren(const QString& filter) override
+    {
+        oeffnenFilter << filter;
+        aufrufe << QStringLiteral("OpenDialog1 ") + filter;
+        return oeffnenAntworten.isEmpty() ? QString() : oeffnenAntworten.takeFirst();
+    }
+    QString SaveDialog1Ausfuehren(const QString& filter) override
+    {
+        speichernFilter << filter;
+        aufrufe << QStringLiteral("SaveDialog1 ") + filter;
+        return speichernAntworten.isEmpty() ? QString() : speichernAntworten.takeFirst();
+    }
+    bool DatensatzInfoDialog(bool nurAnzeigen) override
+    {
+        infoDialoge.push_back(nurAnzeigen);
+        aufrufe << (nurAnzeigen ? QStringLiteral("Info anzeigen") : QStringLiteral("Info eingeben"));
+        if (infoAntworten.empty())
+            return true;
+        const bool ok = infoAntworten.front();
+        infoAntworten.erase(infoAntworten.begin());
+        return ok;
+    }
+
+    QStringList oeffnenAntworten;
+    QStringList speichernAntworten;
+    std::vector<bool> infoAntworten;
+    QStringList oeffnenFilter;
+    QStringList speichernFilter;
+    std::vector<bool> infoDialoge; // each one's read-only flag
 
     // What the link left behind.
     bool timer1Ein = false;
