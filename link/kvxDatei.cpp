@@ -250,6 +250,25 @@ bool IniSchreiben()
     return false;
 }
 
+// --- access codes ------------------------------------------------------------------------
+
+Zugangscodes ZugangscodesLesen()
+{
+    Zugangscodes codes;
+    QStringList z;
+    if (platform::readAnsiFile(platform::findCaseBlind(QString(), QLatin1String(ZugangscodeDatei)), z)
+        != FileResult::Ok)
+        return codes;
+    auto Code = [&z](int nr, QString& code) {
+        const QString zeile = TextZeile(z, nr, 255, QString()).trimmed().toUpper();
+        if (!zeile.isEmpty())
+            code = zeile;
+    };
+    Code(1, codes.Service);
+    Code(2, codes.Kompensation);
+    return codes;
+}
+
 // --- reset files -------------------------------------------------------------------------
 
 namespace {

@@ -69,6 +69,21 @@ void IniLesen();
 // (false; the first refusal is reported).
 bool IniSchreiben();
 
+// --- access codes ----------------------------------------------------------------------
+
+// The two codes of the hidden access field, settings of the installation: the service code
+// (special mode) and the compensation code (temperature-compensation controls), upper case.
+struct Zugangscodes {
+    QString Service = QStringLiteral("QXV");
+    QString Kompensation = QStringLiteral("ZOLK");
+};
+// The file that carries them, beside kvx.ini: line 1 the service code, line 2 the
+// compensation code. Not shipped by default.
+inline constexpr const char* ZugangscodeDatei = "kvxcode.ini";
+// Reads the codes from ZugangscodeDatei (any case of the name), upper-cased and trimmed; a
+// missing file, or a missing or empty line, gives the default of that code.
+Zugangscodes ZugangscodesLesen();
+
 // --- reset files -----------------------------------------------------------------------
 
 // Write the registers of the connected sensor into c:\RESALT.TMP (families "S", "A") or

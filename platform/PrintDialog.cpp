@@ -1,14 +1,16 @@
-// Print dialog on QPrintDialog.
+// Print dialog on QPrintDialog, printer set-up on QPageSetupDialog.
 #include "PrintDialog.h"
 
 #include "PrinterCanvas.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 
 namespace kvx::platform {
 
 namespace {
 PrintDialogAnswerer g_answerer;
+PrinterSetupAnswerer g_setupAnswerer;
 }
 
 PrintDialogAnswerer setPrintDialogAnswerer(PrintDialogAnswerer answerer)
@@ -28,6 +30,25 @@ bool PrintDialog::execute(QWidget* parent)
     if (!qp)
         return true;
     QPrintDialog dialog(qp, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+PrinterSetupAnswerer setPrinterSetupAnswerer(PrinterSetupAnswerer answerer)
+{
+    PrinterSetupAnswerer previous = std::move(g_setupAnswerer);
+    g_setupAnswerer = std::move(answerer);
+    return previous;
+}
+
+bool PrinterSetupDialog::execute(QWidget* parent)
+{
+    PrinterCanvas& canvas = printer();
+    if (g_setupAnswerer)
+        return g_setupAnswerer(canvas);
+    QPrinter* qp = canvas.qPrinter();
+    if (!qp)
+        return true;
+    QPageSetupDialog dialog(qp, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

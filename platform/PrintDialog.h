@@ -1,5 +1,6 @@
-// The class library's print dialog (TPrintDialog) on the printer object: QPrintDialog on
-// the QPrinter behind it. Tests answer it through a scripted answerer, so no dialog opens.
+// The class library's print dialog (TPrintDialog) and printer set-up dialog
+// (TPrinterSetupDialog) on the printer object: QPrintDialog and QPageSetupDialog on the
+// QPrinter behind it. Tests answer them through scripted answerers, so no dialog opens.
 #pragma once
 
 #include <functional>
@@ -19,5 +20,16 @@ public:
 using PrintDialogAnswerer = std::function<bool(PrinterCanvas&)>;
 // Replaces the dialog (an empty function puts it back). Returns the previous answerer.
 PrintDialogAnswerer setPrintDialogAnswerer(PrintDialogAnswerer answerer);
+
+class PrinterSetupDialog {
+public:
+    // Runs the set-up dialog for printer(); what the user sets there stays with the printer
+    // object for the next printouts. True when the user accepted it.
+    bool execute(QWidget* parent = nullptr);
+};
+
+using PrinterSetupAnswerer = std::function<bool(PrinterCanvas&)>;
+// Replaces the set-up dialog (an empty function puts it back). Returns the previous answerer.
+PrinterSetupAnswerer setPrinterSetupAnswerer(PrinterSetupAnswerer answerer);
 
 } // namespace kvx::platform
