@@ -391,16 +391,163 @@ public:
 
     // --- teach-in (zbhauptTeach.cpp) ------------------------------------------------------
     void TeachVerbinden();
+    // The level sensors' release group and menu, the number of measurements, and the
+    // function of their Smin output (normally open or closed).
+    void TeachGroupeClick();
+    void M_PminClick();
+    void M_PmaxClick();
+    void M_PdisClick();
+    void M_PanzClick();
+    void M_ASSClick();
+    void M_ASOEClick();
+    // What a teach-in of a switching or analogue sensor sets.
+    void MTeachAnfClick();
+    void MTeachEndClick();
+    void MTeachPotiClick();
     // --- dragging the graphic's marks (zbhauptZiehen.cpp) ---------------------------------
+    // The shapes' mouse events to the handlers below, Sender the shape that got the event.
+    void ZiehenVerbinden();
+    // Each does nothing while a poll or a transfer runs; the left button grabs and releases.
+    // X, Y: the pointer in Sender. saAnf's handlers serve the lime bar mwMarke too.
+    void saLIMouseDown(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void saLIMouseMove(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void saLIMouseUp(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void saAnfMouseDown(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void saAnfMouseMove(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void saAnfMouseUp(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void seLIMouseDown(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void seLIMouseMove(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void seLIMouseUp(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void seAnfMouseDown(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void seAnfMouseMove(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void seAnfMouseUp(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void aaLiMouseDown(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void aaLiMouseMove(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void aaLiMouseUp(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void aeLiMouseDown(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void aeLiMouseMove(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void aeLiMouseUp(Shape* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // The switching drags; X is the pointer's x in the mark (saLI, seLI). With the PWM
+    // output the marks stand at the PWM range and move its start and end.
+    void SchaltAnfangGreifen();
+    void SchaltAnfangZiehen(std::int16_t X);
+    void SchaltAnfangLoslassen();
+    void SchaltEndeGreifen();
+    void SchaltEndeZiehen(std::int16_t X);
+    void SchaltEndeLoslassen();
+    // The value labels centred on the left edge Links: the start label right of the
+    // blind-zone mark and left of the end label, the end label 7 pixels before the
+    // range-end mark and right of the start label; the characteristic's end label Abstand
+    // pixels right of its start label.
+    void SAFeldSetzen(int Links);
+    void SEFeldSetzen(int Links);
+    void AAFeldSetzen(int Links);
+    void AEFeldSetzen(int Links, int Abstand);
+    // The bodies of the drags of both ends; the analogue drags have no routines of their
+    // own names, their handlers call these.
+    void SchaltGreifen(bool Anfang);
+    void SchaltZiehen(bool Anfang, std::int16_t X);
+    void SchaltLoslassen(bool Anfang);
+    void AnalogGreifen(bool Anfang);
+    void AnalogZiehen(bool Anfang, std::int16_t X);
+    void AnalogLoslassen(bool Anfang);
     // --- data sets (zbhauptDatensatz.cpp) -------------------------------------------------
     void DatensatzVerbinden();
+    // Open and store a data set; the menu items refuse also while a measuring tick runs.
+    void MDopenClick();
+    void sbOpenClick();
+    void MDstoreClick();
+    void sbSaveClick();
+    // The link's open and save dialogs (OpenDialog1, SaveDialog1) and the data-set
+    // information dialog.
+    QString OpenDialog1Ausfuehren(const QString& filter) override;
+    QString SaveDialog1Ausfuehren(const QString& filter) override;
+    bool DatensatzInfoDialog(bool nurAnzeigen) override;
     // --- main-window commands (zbhauptBefehle.cpp) ----------------------------------------
     void BefehleVerbinden();
+    // Window size: the standard 640 x 480 centred, the screen's width, the least size.
+    void M480crtClick();
+    void MmaxCRTClick();
+    void FormResize();
+    void MinfoClick();
+    // The PLC bridge and back to the interface.
+    void sbSPSClick();
+    void MspsClick();
+    void sbInterClick();
+    void MinterfaceClick();
+    void InterfaceUeberbruecken();
+    void InterfaceVerbinden();
+    // The main display's menus and data-set items hidden and disabled, the demo choice
+    // hidden: on the start panel and in the PLC bridge.
+    void AnzeigeMenuesSperren();
+    void MdruckSetupClick();
+    void sbInClick();
+    void MBlesenClick();
+    void SensorNeuAuslesen();
+    void MStillClick();
+    void MWarnungClick();
+    void MrueckClick();
+    void MundoClick();
+    // The hidden access field; Enter (13) checks the code, every other key does nothing.
+    void MTestClick();
+    void PassFeldKeyPress(char Key);
+    void MDebugClick();
+    void MBigClick();
+    void MARHkurzClick();
+    void MARHlangClick();
+    void MARHAusClick();
+    // Help, each with its topic of the edition's help file.
+    void MhelpClick();
+    void sbHelpClick();
+    void MkontaktClick();
+    void SchaltHilfeClick();
+    void EinHilfeClick();
+    void AnalogHilfeClick();
+    void SApopupClick();
+    void SEpopupClick();
+    void HYpopupClick();
+    void HYErwPopupClick();
+    void AuspopupClick();
+    void SchaltEinPopupClick();
+    void AusZuPopupClick();
+    void AApopupClick();
+    void AEpopupClick();
+    void kennPopupClick();
+    void AEinpopupClick();
+    void StromPopupClick();
+    void AusFrqPopUpClick();
+    void FrqPopupClick();
+    void MWpopupClick();
+    void VSpopupClick();
+    void TempPopupClick();
+    void BZpopupClick();
+    void EBpopupClick();
+    void HYminPopUpClick();
+    void TeachPopUpClick();
+    void MWRedPopupClick();
+    void MWBerPopupClick();
     // --- the tool windows' openers (zbhauptWerkzeuge.cpp) ---------------------------------
     void WerkzeugeVerbinden();
     // register editor
+    // "Werteeditor" and "Urladen" (special mode): the editor, in initial-load mode for the
+    // second. WerteeditorAufrufen opens it modally, then identifies the sensor again, reads
+    // its registers and rebuilds the main display.
+    void QHTEditClick();
+    void QHTUrClick();
+    void WerteeditorAufrufen();
     // value table
+    // "Tabelle", "Drucken" and their tool-bar buttons: the value table, modally.
+    void sbTabClick();
+    void MtabelleClick();
+    void MdruckClick();
+    void sbPrintClick();
     // multiplex, potentiometer calibration, evaluation
+    // "Multiplex": address and group size, modally, with the undo copy taken first.
+    void mMultiplexClick();
+    // "Potiabgleich" (special mode): asked first, then the calibration, modally.
+    void pMPWMPotiClick();
+    // "Auswertung": the evaluation window, not modal; one window, brought to the front.
+    void MMathClick();
 
     // --- routines of the main form ---------------------------------------------------------
     void SchriftenKleinSetzen();
@@ -486,8 +633,11 @@ private:
 
     void DemoStarten(void (*Laden)());
     void PortVerbinden(int port);
-    // The read-all of the connected sensor's family, tried up to LeseAlleVersuche times.
-    bool AlleRegisterLesen();
+    // A preselect button: the port opened without a sensor, then the register editor.
+    void VorwahlVerbinden(int port);
+    // The read-all of the connected sensor's family, tried up to LeseAlleVersuche times,
+    // each try after a wait of WarteVorher ms.
+    bool AlleRegisterLesen(int WarteVorher = 0);
     bool FamilieEinmalLesen();
     void ResetDateiSchreiben();
     // The notice of a status 1 to 5: a failed type read on a port button, a given-up

@@ -856,6 +856,9 @@ void TKVXFORM::HandlerVerbinden()
 void TKVXFORM::AnzeigeHandlerVerbinden()
 {
     OptionenVerbinden();
+    ZiehenVerbinden();
+    connect(static_cast<platform::RadioGroup*>(TeachGroupe), &platform::RadioGroup::clicked, this,
+            &TKVXFORM::TeachGroupeClick);
 
     TastenVerbinden(SAedit, &TKVXFORM::SAeditKeyPress);
     TastenVerbinden(SEedit, &TKVXFORM::SEeditKeyPress);

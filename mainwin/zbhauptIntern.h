@@ -4,7 +4,11 @@
 #pragma once
 
 #include "Numeric.h"
+#include "Programmzustand.h"
 #include "RadioGroup.h"
+#include "Timer.h"
+#include "zbhaupt.h"
+#include "kvxRS232.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,6 +24,46 @@
 #include <initializer_list>
 
 namespace kvx::zbhauptIntern {
+
+// A polling tick or a transfer runs: the main window's commands keep out.
+inline bool Beschaeftigt()
+{
+    return Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv;
+}
+
+// After a command Timer1 runs again, unless a programming started: its end switches
+// Timer1 on.
+inline void Timer1Weiter(TKVXFORM& f)
+{
+    if (!Zustand.SensorZugriffAktiv)
+        f.Timer1->setEnabled(true);
+}
+
+// A command of a menu item, with the polling paused around it; nothing while busy.
+template <class Aktion>
+void Befehl(TKVXFORM& f, Aktion aktion)
+{
+    if (Beschaeftigt())
+        return;
+    f.Timer1->setEnabled(false);
+    aktion();
+    Timer1Weiter(f);
+}
+
+// A choice item of an option menu. The check marks are the program's: a click leaves them
+// as they were (the menu's items are made so), and the item that carries one is the
+// choice already set, which does nothing. After the choice the option controls show the
+// options as they stand.
+template <class Waehlen>
+void Menueklick(TKVXFORM& f, QAction* Punkt, Waehlen waehlen)
+{
+    if (Punkt->isChecked())
+        return;
+    Befehl(f, [&] {
+        waehlen();
+        f.OptionenAnzeigen();
+    });
+}
 
 
 // The status notices of a failed type read (statuses 1 to 5); the link and the main
@@ -37,6 +81,14 @@ inline QString StatusText(int status)
     if (status < 1 || status > 5)
         return {};
     return QCoreApplication::translate("Verbindungsstatus", StatusTexte[status - 1]);
+}
+
+// The status of the read that ended the last read-all, for the notice of a given-up
+// read-all.
+inline int LeseAlleStatus()
+{
+    const int s = TA.Fehlerstatus;
+    return s >= 1 && s <= 5 ? s : StatusTimeout;
 }
 
 // The polling cycle's error boxes, "Tn:" before the status text of the edition, and their

@@ -3,6 +3,7 @@
 // the switch to the main display after a connection.
 #include "zbhaupt.h"
 #include "zbhauptIntern.h"
+#include "Werkzeugfenster.h"
 
 #include "Cursor.h"
 #include "EventPump.h"
@@ -213,15 +214,7 @@ void TKVXFORM::StartAuswahlZeigen()
 
     HauptPanel->hide();
     KnopfPanel->hide();
-    for (QMenu* m : {M_BE, M_AN, M_SA, M_EI, M_AA, M_HI, M_P_W})
-        Sichtbar(m, false);
-    for (QAction* a : {MDopen, MDstore, Mdruck, MdruckSetup, N1, N2, MTest})
-        Sichtbar(a, false);
-    DemoWahl->hide();
-    for (QMenu* m : {M_BE, M_AN, M_SA, M_EI, M_AA, M_HI})
-        Freigeben(m, false);
-    for (QAction* a : {MDopen, MDstore, Mdruck, MdruckSetup})
-        Freigeben(a, false);
+    AnzeigeMenuesSperren();
 
     // The panel covers the client area, which the new window size gives it now.
     if (layout())
@@ -342,29 +335,19 @@ bool TKVXFORM::FamilieEinmalLesen()
     return Ergebnis != 0;
 }
 
-bool TKVXFORM::AlleRegisterLesen()
+bool TKVXFORM::AlleRegisterLesen(int WarteVorher)
 {
     // A sensor that stops answering after its type was read must not hold the program in
     // an endless read: after a few tries the connection is given up. Each failed try has
     // shown its step and status already.
     for (int versuch = 0; versuch < LeseAlleVersuche; ++versuch) {
+        if (WarteVorher > 0)
+            Warte(WarteVorher);
         if (FamilieEinmalLesen())
             return true;
     }
     return false;
 }
-
-namespace {
-
-// The status of the read that ended the last read-all, for the notice of a given-up
-// connection.
-int LeseAlleStatus()
-{
-    const int s = TA.Fehlerstatus;
-    return s >= 1 && s <= 5 ? s : StatusTimeout;
-}
-
-} // namespace
 
 void TKVXFORM::ResetDateiSchreiben()
 {
@@ -552,10 +535,33 @@ void TKVXFORM::MAutoStartClick()
     IniSchreiben();
 }
 
-// The preselect opens the register editor on a port without a sensor; the program has
-// no register editor yet, so the buttons do nothing.
-void TKVXFORM::com1_ohneClick() {}
-void TKVXFORM::com2_ohneClick() {}
+// The preselect opens a port for a sensor that cannot be identified yet (a new one, loaded
+// in the register editor): no type is read and no reset file is written.
+void TKVXFORM::com1_ohneClick() { VorwahlVerbinden(1); }
+void TKVXFORM::com2_ohneClick() { VorwahlVerbinden(2); }
+
+void TKVXFORM::VorwahlVerbinden(int port)
+{
+    if (m_verbindungLaeuft)
+        return;
+    const Verbindungssperre sperre(m_verbindungLaeuft);
+
+    Zustand.HauptbildAktiv = 1;
+    platform::setHourglassCursor();
+    com1_ohne->hide();
+    com2_ohne->hide();
+    zeile->setText(tr("COM%1 öffnen").arg(port));
+    if (ComOeffnen(static_cast<std::int16_t>(port)) < 0) {
+        ComSchliessen();
+        platform::setDefaultCursor();
+        Meldung(tr("COM%1 Schnittstelle nicht bereit").arg(port), 2, 4);
+        platform::endProgramNow(0);
+        return;
+    }
+    platform::setDefaultCursor();
+    Zustand.VorwahlModus = 1;
+    HauptbildStarten();
+}
 
 // --- main display ----------------------------------------------------------------------------
 
@@ -564,10 +570,7 @@ void TKVXFORM::HauptbildStarten()
     platform::processPendingEvents();
     HalloPanel->hide();
     resize(640, 480);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect b = s->geometry();
-        move(b.x() + R(Real(b.width() - width()) / 2), b.y() + R(Real(b.height() - height()) / 2));
-    }
+    werkzeug::BildschirmMitte(this);
 
     Zustand.HauptbildAktiv = 1;
 
@@ -624,6 +627,7 @@ void TKVXFORM::HauptbildStarten()
     if (Zustand.VorwahlModus) {
         Timer1->setEnabled(false);
         MessenAus();
+        WerteeditorAufrufen();
     } else {
         Com.ComOffen = 1;
     }

@@ -15,6 +15,9 @@
 #include "Zbanz.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
+#include "Zbwedit.h"
+#include "zbmath.h"
+#include "zbpotab.h"
 #include "kvxAnzeige.h"
 #include "kvxDatei.h"
 #include "kvxDemo.h"
@@ -98,6 +101,10 @@ void TKVXFORM::SbMeAusClick()
 
 void TKVXFORM::Timer1Timer()
 {
+    // The calibration reads and programs the sensor itself between its steps, while no
+    // transfer lock stands; its lines in the debug window stay there too.
+    if (PotiAbgleichOffen())
+        return;
     if (Zustand.DebugModus) {
         if (TDebug* d = Debug())
             d->DebugTxt->clear();
@@ -155,8 +162,10 @@ void TKVXFORM::Timer1Timer()
     }
     // 0 mm is what a count beyond the 16-bit millimetres leaves: no distance to show, and
     // the next poll follows.
-    if (messung.MM > 0)
+    if (messung.MM > 0) {
         AnzeigeAktualisieren(messung.MM);
+        AuswertungMesswert(messung.MM);
+    }
     Timer1->setEnabled(Zustand.MessenAktiv);
     Zustand.ZyklusAktiv = 0;
 }
@@ -176,11 +185,7 @@ QString TKVXFORM::AnalogwertText(Real wert, bool spannung)
 
 void TKVXFORM::SchaltLabelsSchieben()
 {
-    SAFeld->move(saLI->x() - R(Real(SAFeld->width()) / 2), SAFeld->y());
-    if (SAFeld->x() < RechterRand(NBmarke))
-        SAFeld->move(RechterRand(NBmarke), SAFeld->y());
-    if (RechterRand(SAFeld) > SEFeld->x())
-        SAFeld->move(SEFeld->x() - SAFeld->width(), SAFeld->y());
+    SAFeldSetzen(saLI->x());
 }
 
 void TKVXFORM::AnzeigeAktualisieren(int d)
@@ -200,6 +205,9 @@ void TKVXFORM::AnzeigeAktualisieren(int d)
         ARHAnzeige->setValue(std::clamp<int>(d, ARHAnzeige->minimum(), ARHAnzeige->maximum()));
         ARHLabel->setText(tr("ARH : ") + Zahl(d));
     }
+    // The open register editor shows the image as this poll leaves it.
+    if (Zustand.EditorAktiv)
+        WerteAnzeigen();
 
     oObjekt->setGeometry(R(x * d) + 70, 20 - R(Massstab.AnstiegProMM * d), oObjekt->width(),
                          R(Massstab.WachstumProMM * d) + 50);

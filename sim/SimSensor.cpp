@@ -245,6 +245,12 @@ void SimSensor::setAnswerWrites(bool on) { answerWrites_ = on; }
 
 void SimSensor::setAnswerLastForm(bool on) { answerLastForm_ = on; }
 
+void SimSensor::setDroppedBits(int pair, std::uint16_t bits)
+{
+    if (pair >= 0 && pair < int(droppedBits_.size()))
+        droppedBits_[std::size_t(pair)] = bits;
+}
+
 bool SimSensor::plcBridge() const { return bridge_; }
 
 void SimSensor::readMaster()
@@ -391,6 +397,7 @@ void SimSensor::handleFrame(const Frame& f)
 
 void SimSensor::storeWrite(int p, std::uint16_t value)
 {
+    value = std::uint16_t(value & ~droppedBits_[std::size_t(p)]);
     if (family_ == 'S') {
         // The reserved halves of the 8-bit generation hold 0 whatever is sent.
         if (p == 9)

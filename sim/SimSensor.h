@@ -126,6 +126,10 @@ public:
     void setAnswerWrites(bool on);
     // Answer a 0x60 + r request with 0x40 + r (the interface may do so).
     void setAnswerLastForm(bool on);
+    // Bits of a pair that the sensor does not keep when the pair is written over the line:
+    // it stores the value without them (a command bit that the sensor clears once it has
+    // carried the command out, or one it refuses). 0 keeps every bit (default).
+    void setDroppedBits(int pair, std::uint16_t bits);
     // The interface bridges to the PLC (after 0x9F 255 255 on a series-4 sensor) and does
     // not answer until 0x9F 0 0.
     bool plcBridge() const;
@@ -168,6 +172,7 @@ private:
     std::uint16_t moveHigh_ = 0;
     std::uint16_t moveStep_ = 0;
     bool moveUp_ = true;
+    std::array<std::uint16_t, 25> droppedBits_{};
 };
 
 } // namespace kvx::sim

@@ -131,6 +131,285 @@
     </message>
 </context>
 <context>
+    <name>kvx::Twerteform</name>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="330"/>
+        <location filename="../tools/Zbwerte.cpp" line="417"/>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="331"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="336"/>
+        <source>Bitte geben Sie Ihrer Daten in die entsprechenden Felder ein:</source>
+        <translation>Please enter your data in the fields below:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="337"/>
+        <source>Firma :</source>
+        <translation>Company :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="338"/>
+        <source>Name :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="339"/>
+        <source>Abt :</source>
+        <translation>Dept :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="340"/>
+        <source>Straße :</source>
+        <translation>Street :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="341"/>
+        <source>Ort :</source>
+        <translation>City :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="342"/>
+        <source>Hier können Sie eine kurze Beschreibung Ihrer Anwendung eingeben:</source>
+        <translation>Here you can enter a short description of your application:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="343"/>
+        <source>Werte ausdrucken</source>
+        <translation>Print values</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="344"/>
+        <source>Zurück zum Hauptbildschirm</source>
+        <translation>Back to the main screen</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="345"/>
+        <source>    Drucken    </source>
+        <translation>    Print    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="346"/>
+        <source>    Zurück    </source>
+        <translation>    Back    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="69"/>
+        <source>Anfang Schaltbereich</source>
+        <translation>Start of switching range</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="70"/>
+        <source>Ende Schaltbereich</source>
+        <translation>End of switching range</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="71"/>
+        <source>Blindzone</source>
+        <translation>Blind zone</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="72"/>
+        <source>Erfassungsbereich Ende</source>
+        <translation>End of detection range</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="73"/>
+        <source>Schalthysterese</source>
+        <translation>Switching hysteresis</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="74"/>
+        <source>Mittelwert</source>
+        <translation>Mean value</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="75"/>
+        <source>Empfänger Dämpfung</source>
+        <translation>Receiver damping</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="76"/>
+        <source>Anfang Analogbereich</source>
+        <translation>Start of analog range</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="77"/>
+        <source>Ende Analogbereich</source>
+        <translation>End of analog range</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="134"/>
+        <source>Funktionsmaske</source>
+        <translation>Function mask</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="142"/>
+        <source>schnelle Schaltfrequenz</source>
+        <translation>fast switching frequency</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="143"/>
+        <source>normale Schaltfrequenz</source>
+        <translation>normal switching frequency</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="144"/>
+        <source>Fallende  Kennlinie</source>
+        <translation>Falling characteristic</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="145"/>
+        <source>Steigende Kennlinie</source>
+        <translation>Rising characteristic</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="146"/>
+        <source>Analog Kennlinie programmierbar</source>
+        <translation>Analog characteristic programmable</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="147"/>
+        <source>Analog Kennlinie einstellbar mit Poti</source>
+        <translation>Analog characteristic set by potentiometer</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="148"/>
+        <source>Schaltzustand gespeichert</source>
+        <translation>Switching state latched</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="149"/>
+        <source>Schaltzustand nicht gespeichert</source>
+        <translation>Switching state not latched</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="150"/>
+        <source>Schaltpunkte programmierbar</source>
+        <translation>Switching points programmable</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="151"/>
+        <source>Schaltpunkte einstellbar mit Potis</source>
+        <translation>Switching points set by potentiometers</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="152"/>
+        <source>Ausgangsfunktion : Schliesser</source>
+        <translation>Output function : Normally open</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="153"/>
+        <source>Ausgangsfunktion : Öffner</source>
+        <translation>Output function : Normally closed</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="155"/>
+        <source>Nur Empfänger</source>
+        <translation>Receiver only</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="156"/>
+        <source>Sender/Empfänger</source>
+        <translation>Transmitter/Receiver</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="157"/>
+        <source>Sensor gesperrt</source>
+        <translation>sensor inhibited</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="158"/>
+        <source>Nur Sender</source>
+        <translation>Transmitter only</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="162"/>
+        <source>Temp.Kompensation AN   </source>
+        <translation>Temp.compensation ON   </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="163"/>
+        <source>Temp.Kompensation AUS  </source>
+        <translation>Temp.compensation OFF  </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="164"/>
+        <source>Erweiterte Hysterese   </source>
+        <translation>Extended hysteresis    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="165"/>
+        <source>Normale Hysterese      </source>
+        <translation>Normal hysteresis      </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="166"/>
+        <source>Multiplex Anzahl : </source>
+        <translation>Multiplex count : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="167"/>
+        <source>Multiplex Adresse : </source>
+        <translation>Multiplex address : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="169"/>
+        <source>PWM-Ausgang</source>
+        <translation>PWM-Output</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="416"/>
+        <source>KELVARO für Windows</source>
+        <translation>KELVARO for Windows</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Abt:</source>
+        <translation>Dept:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Straße:</source>
+        <translation>Street:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>ORT:</source>
+        <translation>CITY:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="428"/>
+        <source>Beschreibung der Anwendung :</source>
+        <translation>Description of the application :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>DUXO / Sensortyp</source>
+        <translation>DUXO / sensor type</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>Gespeicherte Werte</source>
+        <translation>Stored values</translation>
+    </message>
+</context>
+<context>
     <name>ComOeffnen</name>
     <message>
         <location filename="../link/kvxRS232.cpp" line="66"/>
@@ -2206,6 +2485,10 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Anzahl der Messungen</source>
+        <translation>Number of measurements</translation>
+    </message>
+    <message>
         <source>Min PWM</source>
         <translation>Min PWM</translation>
     </message>
@@ -2443,9 +2726,59 @@
 <context>
     <name>kvx::TKVXFORM</name>
     <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="38"/>
+        <source>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Loaded data overwrite the sensor parameters !<byte value="xd"/>Program the sensor ?</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="207"/>
+        <source>Interface nicht aktiv.</source>
+        <translation>Interface not active.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="331"/>
+        <source>Sensor neu auslesen</source>
+        <translation>Reading out the sensor again</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="500"/>
+        <source>Ausrichthilfe einschalten 8 bit</source>
+        <translation>Switching on the alignment aid 8 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="501"/>
+        <source>Ausrichthilfe einschalten 12 bit</source>
+        <translation>Switching on the alignment aid 12 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="502"/>
+        <source>Ausrichthilfe ausschalten</source>
+        <translation>Switching off the alignment aid</translation>
+    </message>
+    <message>
         <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
         <source>möglich: </source>
         <translation>possible: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Neuer Wert : </source>
+        <translation>New value : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Soll dieser Wert programmiert werden ?</source>
+        <translation>Shall this value be programmed ?</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
@@ -2473,6 +2806,16 @@
         <location filename="../mainwin/zbhaupt.cpp" line="109"/>
         <source>KELVARO Interface an COM2 suchen.</source>
         <translation>Searching for the KELVARO interface at COM2.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="560"/>
+        <source>COM%1 öffnen</source>
+        <translation>Opening COM%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="564"/>
+        <source>COM%1 Schnittstelle nicht bereit</source>
+        <translation>COM%1 port not ready</translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="110"/>
@@ -2639,6 +2982,491 @@
         <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
         <source>ARH : </source>
         <translation>ARH : </translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMuxForm</name>
+    <message>
+        <source>Multiplex</source>
+        <translation>Multiplex</translation>
+    </message>
+    <message>
+        <source>Programmieren</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Adresse des angeschlossenen Sensor ein, sowie die</source>
+        <translation>Enter the address of the connected sensor and the</translation>
+    </message>
+    <message>
+        <source>Anzahl aller Sensoren, die zusammenarbeiten sollen.</source>
+        <translation>number of all sensors that are to work together.</translation>
+    </message>
+    <message>
+        <source>Danach programmieren Sie den Sensor mit der entsprechenden Taste.</source>
+        <translation>Then program the sensor with the corresponding button.</translation>
+    </message>
+    <message>
+        <source>Damit die Zusammenschaltung der Sonar Sensoren richtig funktioniert,</source>
+        <translation>For the interconnection of the sonar sensors to work properly,</translation>
+    </message>
+    <message>
+        <source>müssen Sie die anderen Sensoren auch mit den entsprechenden Adressen programmieren.</source>
+        <translation>you must also program the other sensors with their corresponding addresses.</translation>
+    </message>
+    <message>
+        <source>Summe aller Sensoren:</source>
+        <translation>Total of all sensors:</translation>
+    </message>
+    <message>
+        <source>Adresse des angeschlossenen Sensors:</source>
+        <translation>Address of the connected sensor:</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Multiplex number :<byte value="xd"/>Wrong input! Only numbers are allowed !</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Multiplex number :<byte value="xd"/>Out of range !<byte value="xd"/>possible: 1..10</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Multiplex address :<byte value="xd"/>Wrong input! Only numbers are allowed !</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Multiplex address :<byte value="xd"/>Out of range !<byte value="xd"/>possible: 1..10</translation>
+    </message>
+    <message>
+        <source>Soll die neue Einstellung programmiert werden ?</source>
+        <translation>Shall the new setting be programmed ?</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMathForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Bestehende Datei : </source>
+        <translation>Existing file : </translation>
+    </message>
+    <message>
+        <source>Soll die Datei überschrieben werden ?</source>
+        <translation>Shall the file be overwritten ?</translation>
+    </message>
+    <message>
+        <source>Open Error </source>
+        <translation>Open Error </translation>
+    </message>
+    <message>
+        <source>Write Error %1 : %2</source>
+        <translation>Write Error %1 : %2</translation>
+    </message>
+    <message>
+        <source>Close Error Write %1 : Aufzeichnungsdatei</source>
+        <translation>Close Error Write %1 : Aufzeichnungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernAlt</name>
+    <message>
+        <source>Data Store Alt mit falscher Kennung</source>
+        <translation>Data Store Alt with wrong identifier</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernNeu</name>
+    <message>
+        <source>Data Store Neu mit falscher Kennung</source>
+        <translation>Data Store Neu with wrong identifier</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenAlt</name>
+    <message>
+        <source>Data Load Alt mit falscher Kennung</source>
+        <translation>Data Load Alt with wrong identifier</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenNeu</name>
+    <message>
+        <source>Data Load Neu mit falscher Kennung</source>
+        <translation>Data Load Neu with wrong identifier</translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>Wollen Sie die Daten laden ?</source>
+        <translation>ATTENTION !! Old data format!<byte value="xd"/>Do you want to load the data ?</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichern</name>
+    <message>
+        <source>Bestehende Datei : %1<byte value="xd"/>Soll die Datei überschrieben werden ?</source>
+        <translation>Existing file : %1<byte value="xd"/>Overwrite the file ?</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Öffnen %1</source>
+        <translation>File error : write / open %1</translation>
+    </message>
+    <message>
+        <source>Daten werden gespeichert.</source>
+        <translation>Saving data.</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben %1 : %2</source>
+        <translation>File error : write %1 : %2</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Schließen %1</source>
+        <translation>File error : write / close %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLaden</name>
+    <message>
+        <source>Der Datensatz %1 kann nicht gelesen werden: %2<byte value="xd"/>Es wurden keine Daten übernommen.</source>
+        <translation>The data set %1 cannot be read: %2<byte value="xd"/>No data were taken over.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1.</source>
+        <translation>The file ends before line %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen.</source>
+        <translation>The file has more than %1 lines.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist keine Zahl.</source>
+        <translation>Line %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist größer als %2.</source>
+        <translation>Line %1 is greater than %2.</translation>
+    </message>
+    <message>
+        <source>Datei :%1<byte value="xd"/>Existiert nicht! </source>
+        <translation>File :%1<byte value="xd"/>Does not exist! </translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Lesen / Öffnen %1</source>
+        <translation>File error : read / open %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler %1.</source>
+        <translation>Read error %1.</translation>
+    </message>
+    <message>
+        <source>Fehler : Datei mit falschen Sensor Typ</source>
+        <translation>Error : file with wrong sensor type </translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>STROM- und SPANNUNGS-AUSGANG kann nicht unterschieden werden.<byte value="xd"/>Stellen Sie sicher, daß Sie nicht Daten eines Sensors mit STROM-AUSGANG in <byte value="xd"/>einen Sensor mit SPANNUNGS-AUSGANG oder umgekehrt laden !<byte value="xd"/>Wollen Sie die Daten laden ?<byte value="xd"/></source>
+        <translation>ATTENTION !! Old data format!<byte value="xd"/>CURRENT and VOLTAGE OUTPUT cannot be told apart.<byte value="xd"/>Make sure that you do not load data of a sensor with CURRENT OUTPUT into <byte value="xd"/>a sensor with VOLTAGE OUTPUT or the other way round !<byte value="xd"/>Do you want to load the data ?<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Achtung !! Gespeicherte Daten passen nicht zu erkanntem Sensor !<byte value="xd"/>Datenlesen wird abgebrochen !<byte value="xd"/></source>
+        <translation>Attention !! Stored data do not fit the recognised sensor !<byte value="xd"/>Reading the data is cancelled !<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Angeschlossen : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Connected : sonar sensor with voltage output 0..10V;</translation>
+    </message>
+    <message>
+        <source>Daten für     :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Data for  :   &quot;     &quot;    with current output 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Angeschlossen :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Connected :   &quot;     &quot;    with current output 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Daten für     : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Data for  : sonar sensor with voltage output 0..10V;</translation>
+    </message>
+    <message>
+        <source>Data load</source>
+        <translation>Data load</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzOeffnen</name>
+    <message>
+        <source>Gespeicherte Notiz :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Stored note :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Loaded data overwrite the sensor parameters !<byte value="xd"/>Program the sensor ?</translation>
+    </message>
+    <message>
+        <source>Sensor und Datensatz passen nicht zusammen.</source>
+        <translation>The sensor and the data set do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDatensatzLesen</name>
+    <message>
+        <source>Datei existiert nicht</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>Datei Fehler %1</source>
+        <translation>File error %1</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TFileForm</name>
+    <message>
+        <source>Firma: </source>
+        <translation>Company: </translation>
+    </message>
+    <message>
+        <source>Abt: </source>
+        <translation>Dept.: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Town: </translation>
+    </message>
+    <message>
+        <source>Straße: </source>
+        <translation>Street: </translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Kurze Beschreibung (max. 10 Zeilen)</source>
+        <translation>Short description (max. 10 lines)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Informationen zum Datensatz</source>
+        <translation>Data set information</translation>
+    </message>
+    <message>
+        <source>Kelvaro für Windows / Spezial Version  Ausdruck der Register</source>
+        <translation>Kelvaro for Windows / Special Version  Register printout</translation>
+    </message>
+    <message>
+        <source>Version: %1/ Typ: %2 B:%3</source>
+        <translation>Version: %1/ Type: %2 B:%3</translation>
+    </message>
+    <message>
+        <source>Typ: %1</source>
+        <translation>Type: %1</translation>
+    </message>
+    <message>
+        <source>Gedruckt: %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Abt:</source>
+        <translation>Dept.:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Town:</translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation>Street:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>:  Nur Empfänger</source>
+        <translation>:  Receiver only</translation>
+    </message>
+    <message>
+        <source>:  Sender/Empfänger</source>
+        <translation>:  Transmitter/receiver</translation>
+    </message>
+    <message>
+        <source>:  Sensor gesperrt</source>
+        <translation>:  sensor locked</translation>
+    </message>
+    <message>
+        <source>:  Nur Sender</source>
+        <translation>:  Transmitter only</translation>
+    </message>
+    <message>
+        <source>:   Anf.Schalt. = %1 mm</source>
+        <translation>:   Switch start = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Schalt.= %1 mm</source>
+        <translation>:   Switch end  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Blindzone   = %1 mm</source>
+        <translation>:   Blind zone  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Erfass.Ber. = %1 mm</source>
+        <translation>:   Detect.range= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Hysterese   = %1 mm</source>
+        <translation>:   Hysteresis  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Mittelwert  = %1</source>
+        <translation>:   Mean value  = %1</translation>
+    </message>
+    <message>
+        <source>:   Dämpfung    = %1</source>
+        <translation>:   Damping     = %1</translation>
+    </message>
+    <message>
+        <source>:   Anf.Analog  = %1 mm</source>
+        <translation>:   Analog start= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Analog = %1 mm</source>
+        <translation>:   Analog end  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:  0 .. 10 V </source>
+        <translation>:  0 .. 10 V </translation>
+    </message>
+    <message>
+        <source>:  4 .. 20 mA</source>
+        <translation>:  4 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  0 .. 20 mA</source>
+        <translation>:  0 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  schnelle Schaltfrequenz</source>
+        <translation>:  fast switching frequency</translation>
+    </message>
+    <message>
+        <source>:  normale Schaltfrequenz</source>
+        <translation>:  normal switching frequency</translation>
+    </message>
+    <message>
+        <source>:  Fallende  Kennlinie</source>
+        <translation>:  Falling  characteristic</translation>
+    </message>
+    <message>
+        <source>:  Steigende Kennlinie</source>
+        <translation>:  Rising characteristic</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie programmierbar</source>
+        <translation>:  Analogue characteristic programmable</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie einstellbar mit Poti</source>
+        <translation>:  Analogue characteristic set by potentiometer</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand gespeichert</source>
+        <translation>:  Switching state latched</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand nicht gespeichert</source>
+        <translation>:  Switching state not latched</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte programmierbar</source>
+        <translation>:  Switching points programmable</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte einstellbar mit Potis</source>
+        <translation>:  Switching points set by potentiometers</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Schliesser</source>
+        <translation>:  Output function : normally open</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Öffner</source>
+        <translation>:  Output function : normally closed</translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AN   </source>
+        <translation>:  Temp.compensation ON    </translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AUS  </source>
+        <translation>:  Temp.compensation OFF   </translation>
+    </message>
+    <message>
+        <source>:  Erweiterte Hysterese   </source>
+        <translation>:  Extended hysteresis    </translation>
+    </message>
+    <message>
+        <source>:  Normale Hysterese      </source>
+        <translation>:  Normal hysteresis      </translation>
+    </message>
+    <message>
+        <source>:  Multiplex Anzahl : %1</source>
+        <translation>:  Multiplex count : %1</translation>
+    </message>
+    <message>
+        <source>:  Multiplex Adresse : %1</source>
+        <translation>:  Multiplex address : %1</translation>
+    </message>
+    <message>
+        <source>:  PWM-Ausgang</source>
+        <translation>:  PWM output</translation>
     </message>
 </context>
 </TS>

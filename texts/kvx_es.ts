@@ -131,6 +131,285 @@
     </message>
 </context>
 <context>
+    <name>kvx::Twerteform</name>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="330"/>
+        <location filename="../tools/Zbwerte.cpp" line="417"/>
+        <source>Werte</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="331"/>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="336"/>
+        <source>Bitte geben Sie Ihrer Daten in die entsprechenden Felder ein:</source>
+        <translation>Introduzca sus datos en los campos correspondientes:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="337"/>
+        <source>Firma :</source>
+        <translation>Empresa :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="338"/>
+        <source>Name :</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="339"/>
+        <source>Abt :</source>
+        <translation>Depto :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="340"/>
+        <source>Straße :</source>
+        <translation>Calle :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="341"/>
+        <source>Ort :</source>
+        <translation>Ciudad :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="342"/>
+        <source>Hier können Sie eine kurze Beschreibung Ihrer Anwendung eingeben:</source>
+        <translation>Aquí puede introducir una breve descripción de su aplicación:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="343"/>
+        <source>Werte ausdrucken</source>
+        <translation>Imprimir valores</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="344"/>
+        <source>Zurück zum Hauptbildschirm</source>
+        <translation>Volver a la pantalla principal</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="345"/>
+        <source>    Drucken    </source>
+        <translation>    Imprimir    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="346"/>
+        <source>    Zurück    </source>
+        <translation>    Volver    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="69"/>
+        <source>Anfang Schaltbereich</source>
+        <translation>Inicio del rango de conmutación</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="70"/>
+        <source>Ende Schaltbereich</source>
+        <translation>Fin del rango de conmutación</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="71"/>
+        <source>Blindzone</source>
+        <translation>Zona ciega</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="72"/>
+        <source>Erfassungsbereich Ende</source>
+        <translation>Fin del rango de detección</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="73"/>
+        <source>Schalthysterese</source>
+        <translation>Histéresis de conmutación</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="74"/>
+        <source>Mittelwert</source>
+        <translation>Valor medio</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="75"/>
+        <source>Empfänger Dämpfung</source>
+        <translation>Amortiguación del receptor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="76"/>
+        <source>Anfang Analogbereich</source>
+        <translation>Inicio del rango analógico</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="77"/>
+        <source>Ende Analogbereich</source>
+        <translation>Fin del rango analógico</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="134"/>
+        <source>Funktionsmaske</source>
+        <translation>Máscara de funciones</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="142"/>
+        <source>schnelle Schaltfrequenz</source>
+        <translation>frecuencia de conmutación rápida</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="143"/>
+        <source>normale Schaltfrequenz</source>
+        <translation>frecuencia de conmutación normal</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="144"/>
+        <source>Fallende  Kennlinie</source>
+        <translation>Característica descendente</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="145"/>
+        <source>Steigende Kennlinie</source>
+        <translation>Característica ascendente</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="146"/>
+        <source>Analog Kennlinie programmierbar</source>
+        <translation>Característica analógica programable</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="147"/>
+        <source>Analog Kennlinie einstellbar mit Poti</source>
+        <translation>Característica analógica ajustable con potenciómetro</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="148"/>
+        <source>Schaltzustand gespeichert</source>
+        <translation>Estado de conmutación memorizado</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="149"/>
+        <source>Schaltzustand nicht gespeichert</source>
+        <translation>Estado de conmutación no memorizado</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="150"/>
+        <source>Schaltpunkte programmierbar</source>
+        <translation>Puntos de conmutación programables</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="151"/>
+        <source>Schaltpunkte einstellbar mit Potis</source>
+        <translation>Puntos de conmutación ajustables con potenciómetros</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="152"/>
+        <source>Ausgangsfunktion : Schliesser</source>
+        <translation>Función de salida : Normalmente abierto</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="153"/>
+        <source>Ausgangsfunktion : Öffner</source>
+        <translation>Función de salida : Normalmente cerrado</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="155"/>
+        <source>Nur Empfänger</source>
+        <translation>Solo receptor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="156"/>
+        <source>Sender/Empfänger</source>
+        <translation>Emisor/Receptor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="157"/>
+        <source>Sensor gesperrt</source>
+        <translation>DUXO inhibido</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="158"/>
+        <source>Nur Sender</source>
+        <translation>Solo emisor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="162"/>
+        <source>Temp.Kompensation AN   </source>
+        <translation>Compensación temp. ON   </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="163"/>
+        <source>Temp.Kompensation AUS  </source>
+        <translation>Compensación temp. OFF  </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="164"/>
+        <source>Erweiterte Hysterese   </source>
+        <translation>Histéresis extendida   </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="165"/>
+        <source>Normale Hysterese      </source>
+        <translation>Histéresis normal      </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="166"/>
+        <source>Multiplex Anzahl : </source>
+        <translation>Multiplex cantidad : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="167"/>
+        <source>Multiplex Adresse : </source>
+        <translation>Multiplex dirección : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="169"/>
+        <source>PWM-Ausgang</source>
+        <translation>Salida de PWM</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="416"/>
+        <source>KELVARO für Windows</source>
+        <translation>KELVARO para Windows</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Abt:</source>
+        <translation>Depto:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Straße:</source>
+        <translation>Calle:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>ORT:</source>
+        <translation>CIUDAD:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="428"/>
+        <source>Beschreibung der Anwendung :</source>
+        <translation>Descripción de la aplicación :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>DUXO / Sensortyp</source>
+        <translation>DUXO / Tipo</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>Gespeicherte Werte</source>
+        <translation>Valores memorizados</translation>
+    </message>
+</context>
+<context>
     <name>ComOeffnen</name>
     <message>
         <location filename="../link/kvxRS232.cpp" line="66"/>
@@ -2206,6 +2485,10 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Anzahl der Messungen</source>
+        <translation>Número de mediciones</translation>
+    </message>
+    <message>
         <source>Min PWM</source>
         <translation>PWM mín</translation>
     </message>
@@ -2443,9 +2726,59 @@
 <context>
     <name>kvx::TKVXFORM</name>
     <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="38"/>
+        <source>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Los datos cargados sobrescriben los parámetros del DUXO !<byte value="xd"/>Programar el DUXO ?</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="207"/>
+        <source>Interface nicht aktiv.</source>
+        <translation>Interfaz no activa.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="331"/>
+        <source>Sensor neu auslesen</source>
+        <translation>Leer DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="500"/>
+        <source>Ausrichthilfe einschalten 8 bit</source>
+        <translation>Activar la ayuda de alineación 8 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="501"/>
+        <source>Ausrichthilfe einschalten 12 bit</source>
+        <translation>Activar la ayuda de alineación 12 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="502"/>
+        <source>Ausrichthilfe ausschalten</source>
+        <translation>Desactivar la ayuda de alineación</translation>
+    </message>
+    <message>
         <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
         <source>möglich: </source>
         <translation>posible: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Neuer Wert : </source>
+        <translation>Nuevo valor : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Soll dieser Wert programmiert werden ?</source>
+        <translation>¿Debe programarse este valor ?</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
@@ -2473,6 +2806,16 @@
         <location filename="../mainwin/zbhaupt.cpp" line="109"/>
         <source>KELVARO Interface an COM2 suchen.</source>
         <translation>Buscando la interfase KELVARO en COM2.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="560"/>
+        <source>COM%1 öffnen</source>
+        <translation>Abriendo COM%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="564"/>
+        <source>COM%1 Schnittstelle nicht bereit</source>
+        <translation>Puerto COM%1 no está listo</translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="110"/>
@@ -2639,6 +2982,491 @@
         <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
         <source>ARH : </source>
         <translation>ARH : </translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMuxForm</name>
+    <message>
+        <source>Multiplex</source>
+        <translation>Multiplex</translation>
+    </message>
+    <message>
+        <source>Programmieren</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Adresse des angeschlossenen Sensor ein, sowie die</source>
+        <translation>Introduzca la dirección del DUXO conectado y el</translation>
+    </message>
+    <message>
+        <source>Anzahl aller Sensoren, die zusammenarbeiten sollen.</source>
+        <translation>número de todos los DUXO que deben trabajar juntos.</translation>
+    </message>
+    <message>
+        <source>Danach programmieren Sie den Sensor mit der entsprechenden Taste.</source>
+        <translation>Después programe el DUXO con la tecla correspondiente.</translation>
+    </message>
+    <message>
+        <source>Damit die Zusammenschaltung der Sonar Sensoren richtig funktioniert,</source>
+        <translation>Para que la interconexión de los DUXO sonar funcione correctamente,</translation>
+    </message>
+    <message>
+        <source>müssen Sie die anderen Sensoren auch mit den entsprechenden Adressen programmieren.</source>
+        <translation>debe programar también los demás DUXO con las direcciones correspondientes.</translation>
+    </message>
+    <message>
+        <source>Summe aller Sensoren:</source>
+        <translation>Total de DUXO:</translation>
+    </message>
+    <message>
+        <source>Adresse des angeschlossenen Sensors:</source>
+        <translation>Dirección del DUXO conectado:</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Número multiplex :<byte value="xd"/>¡Entrada incorrecta! ¡Sólo se permiten números !</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Número multiplex :<byte value="xd"/>¡Fuera de rango !<byte value="xd"/>posible: 1..10</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Dirección multiplex :<byte value="xd"/>¡Entrada incorrecta! ¡Sólo se permiten números !</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Dirección multiplex :<byte value="xd"/>¡Fuera de rango !<byte value="xd"/>posible: 1..10</translation>
+    </message>
+    <message>
+        <source>Soll die neue Einstellung programmiert werden ?</source>
+        <translation>¿Debe programarse el nuevo ajuste ?</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMathForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Máximo:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Mínimo:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Bestehende Datei : </source>
+        <translation>Archivo existente : </translation>
+    </message>
+    <message>
+        <source>Soll die Datei überschrieben werden ?</source>
+        <translation>¿Debe sobrescribirse el archivo ?</translation>
+    </message>
+    <message>
+        <source>Open Error </source>
+        <translation>Open Error </translation>
+    </message>
+    <message>
+        <source>Write Error %1 : %2</source>
+        <translation>Write Error %1 : %2</translation>
+    </message>
+    <message>
+        <source>Close Error Write %1 : Aufzeichnungsdatei</source>
+        <translation>Close Error Write %1 : Aufzeichnungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernAlt</name>
+    <message>
+        <source>Data Store Alt mit falscher Kennung</source>
+        <translation>Data Store Alt con identificador erróneo</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernNeu</name>
+    <message>
+        <source>Data Store Neu mit falscher Kennung</source>
+        <translation>Data Store Neu con identificador erróneo</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenAlt</name>
+    <message>
+        <source>Data Load Alt mit falscher Kennung</source>
+        <translation>Data Load Alt con identificador erróneo</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenNeu</name>
+    <message>
+        <source>Data Load Neu mit falscher Kennung</source>
+        <translation>Data Load Neu con identificador erróneo</translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>Wollen Sie die Daten laden ?</source>
+        <translation>¡¡ ATENCIÓN !! ¡Formato de datos antiguo!<byte value="xd"/>¿ Desea cargar los datos ?</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichern</name>
+    <message>
+        <source>Bestehende Datei : %1<byte value="xd"/>Soll die Datei überschrieben werden ?</source>
+        <translation>Fichero existente : %1<byte value="xd"/>¿ Sobrescribir el fichero ?</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Öffnen %1</source>
+        <translation>Error de fichero : escritura / apertura %1</translation>
+    </message>
+    <message>
+        <source>Daten werden gespeichert.</source>
+        <translation>Guardando los datos.</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben %1 : %2</source>
+        <translation>Error de fichero : escritura %1 : %2</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Schließen %1</source>
+        <translation>Error de fichero : escritura / cierre %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLaden</name>
+    <message>
+        <source>Der Datensatz %1 kann nicht gelesen werden: %2<byte value="xd"/>Es wurden keine Daten übernommen.</source>
+        <translation>El juego de datos %1 no se puede leer: %2<byte value="xd"/>No se ha adoptado ningún dato.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1.</source>
+        <translation>El fichero termina antes de la línea %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen.</source>
+        <translation>El fichero tiene más de %1 líneas.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist keine Zahl.</source>
+        <translation>La línea %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist größer als %2.</source>
+        <translation>La línea %1 es mayor que %2.</translation>
+    </message>
+    <message>
+        <source>Datei :%1<byte value="xd"/>Existiert nicht! </source>
+        <translation>Fichero :%1<byte value="xd"/>¡No existe! </translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Lesen / Öffnen %1</source>
+        <translation>Error de fichero : lectura / apertura %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler %1.</source>
+        <translation>Error de lectura %1.</translation>
+    </message>
+    <message>
+        <source>Fehler : Datei mit falschen Sensor Typ</source>
+        <translation>Error : fichero con tipo de DUXO erróneo </translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>STROM- und SPANNUNGS-AUSGANG kann nicht unterschieden werden.<byte value="xd"/>Stellen Sie sicher, daß Sie nicht Daten eines Sensors mit STROM-AUSGANG in <byte value="xd"/>einen Sensor mit SPANNUNGS-AUSGANG oder umgekehrt laden !<byte value="xd"/>Wollen Sie die Daten laden ?<byte value="xd"/></source>
+        <translation>¡¡ ATENCIÓN !! ¡Formato de datos antiguo!<byte value="xd"/>No se puede distinguir SALIDA DE CORRIENTE y SALIDA DE TENSIÓN.<byte value="xd"/>Asegúrese de no cargar datos de un DUXO con SALIDA DE CORRIENTE en <byte value="xd"/>un DUXO con SALIDA DE TENSIÓN o al revés !<byte value="xd"/>¿ Desea cargar los datos ?<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Achtung !! Gespeicherte Daten passen nicht zu erkanntem Sensor !<byte value="xd"/>Datenlesen wird abgebrochen !<byte value="xd"/></source>
+        <translation>¡¡ Atención !! ¡Los datos guardados no corresponden al DUXO reconocido !<byte value="xd"/>¡Se cancela la lectura de datos !<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Angeschlossen : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Conectado : DUXO sonar con salida de tensión 0..10V;</translation>
+    </message>
+    <message>
+        <source>Daten für     :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Datos para :   &quot;     &quot;    con salida de corriente 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Angeschlossen :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Conectado :   &quot;     &quot;    con salida de corriente 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Daten für     : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Datos para : DUXO sonar con salida de tensión 0..10V;</translation>
+    </message>
+    <message>
+        <source>Data load</source>
+        <translation>Cargando datos</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzOeffnen</name>
+    <message>
+        <source>Gespeicherte Notiz :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Nota guardada :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>¡Los datos cargados sobrescriben los parámetros del DUXO !<byte value="xd"/>¿ Programar el DUXO ?</translation>
+    </message>
+    <message>
+        <source>Sensor und Datensatz passen nicht zusammen.</source>
+        <translation>El DUXO y el juego de datos no corresponden.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDatensatzLesen</name>
+    <message>
+        <source>Datei existiert nicht</source>
+        <translation>El fichero no existe</translation>
+    </message>
+    <message>
+        <source>Datei Fehler %1</source>
+        <translation>Error de fichero %1</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TFileForm</name>
+    <message>
+        <source>Firma: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <source>Abt: </source>
+        <translation>Dpto.: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Ciudad: </translation>
+    </message>
+    <message>
+        <source>Straße: </source>
+        <translation>Calle: </translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Kurze Beschreibung (max. 10 Zeilen)</source>
+        <translation>Descripción breve (máx. 10 líneas)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Informationen zum Datensatz</source>
+        <translation>Información sobre el juego de datos</translation>
+    </message>
+    <message>
+        <source>Kelvaro für Windows / Spezial Version  Ausdruck der Register</source>
+        <translation>Kelvaro para Windows / Versión especial  Impresión de los registros</translation>
+    </message>
+    <message>
+        <source>Version: %1/ Typ: %2 B:%3</source>
+        <translation>Versión: %1/ Tipo: %2 B:%3</translation>
+    </message>
+    <message>
+        <source>Typ: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Gedruckt: %1</source>
+        <translation>Impreso: %1</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Abt:</source>
+        <translation>Dpto.:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation>Calle:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>:  Nur Empfänger</source>
+        <translation>:  Solo receptor</translation>
+    </message>
+    <message>
+        <source>:  Sender/Empfänger</source>
+        <translation>:  Emisor/receptor</translation>
+    </message>
+    <message>
+        <source>:  Sensor gesperrt</source>
+        <translation>:  DUXO bloqueado</translation>
+    </message>
+    <message>
+        <source>:  Nur Sender</source>
+        <translation>:  Solo emisor</translation>
+    </message>
+    <message>
+        <source>:   Anf.Schalt. = %1 mm</source>
+        <translation>:   Inicio conm. = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Schalt.= %1 mm</source>
+        <translation>:   Fin conm.   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Blindzone   = %1 mm</source>
+        <translation>:   Zona ciega  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Erfass.Ber. = %1 mm</source>
+        <translation>:   Rango det.  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Hysterese   = %1 mm</source>
+        <translation>:   Histéresis  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Mittelwert  = %1</source>
+        <translation>:   Valor medio = %1</translation>
+    </message>
+    <message>
+        <source>:   Dämpfung    = %1</source>
+        <translation>:   Amortigu.   = %1</translation>
+    </message>
+    <message>
+        <source>:   Anf.Analog  = %1 mm</source>
+        <translation>:   Inicio anal.= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Analog = %1 mm</source>
+        <translation>:   Fin anal.   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:  0 .. 10 V </source>
+        <translation>:  0 .. 10 V </translation>
+    </message>
+    <message>
+        <source>:  4 .. 20 mA</source>
+        <translation>:  4 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  0 .. 20 mA</source>
+        <translation>:  0 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  schnelle Schaltfrequenz</source>
+        <translation>:  frecuencia de conmutación rápida</translation>
+    </message>
+    <message>
+        <source>:  normale Schaltfrequenz</source>
+        <translation>:  frecuencia de conmutación normal</translation>
+    </message>
+    <message>
+        <source>:  Fallende  Kennlinie</source>
+        <translation>:  Característica  descendente</translation>
+    </message>
+    <message>
+        <source>:  Steigende Kennlinie</source>
+        <translation>:  Característica ascendente</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie programmierbar</source>
+        <translation>:  Característica analógica programable</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie einstellbar mit Poti</source>
+        <translation>:  Característica analógica ajustable con potenciómetro</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand gespeichert</source>
+        <translation>:  Estado de conmutación memorizado</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand nicht gespeichert</source>
+        <translation>:  Estado de conmutación no memorizado</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte programmierbar</source>
+        <translation>:  Puntos de conmutación programables</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte einstellbar mit Potis</source>
+        <translation>:  Puntos de conmutación ajustables con potenciómetros</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Schliesser</source>
+        <translation>:  Función de salida : normalmente abierto</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Öffner</source>
+        <translation>:  Función de salida : normalmente cerrado</translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AN   </source>
+        <translation>:  Compens. temp. ACTIVADA</translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AUS  </source>
+        <translation>:  Compens. temp. DESACT. </translation>
+    </message>
+    <message>
+        <source>:  Erweiterte Hysterese   </source>
+        <translation>:  Histéresis ampliada    </translation>
+    </message>
+    <message>
+        <source>:  Normale Hysterese      </source>
+        <translation>:  Histéresis normal      </translation>
+    </message>
+    <message>
+        <source>:  Multiplex Anzahl : %1</source>
+        <translation>:  Número multiplex : %1</translation>
+    </message>
+    <message>
+        <source>:  Multiplex Adresse : %1</source>
+        <translation>:  Dirección multiplex : %1</translation>
+    </message>
+    <message>
+        <source>:  PWM-Ausgang</source>
+        <translation>:  Salida PWM</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,285 @@
     </message>
 </context>
 <context>
+    <name>kvx::Twerteform</name>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="330"/>
+        <location filename="../tools/Zbwerte.cpp" line="417"/>
+        <source>Werte</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="331"/>
+        <source>Beschreibung</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="336"/>
+        <source>Bitte geben Sie Ihrer Daten in die entsprechenden Felder ein:</source>
+        <translation>Inserire i propri dati nei campi corrispondenti:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="337"/>
+        <source>Firma :</source>
+        <translation>Ditta :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="338"/>
+        <source>Name :</source>
+        <translation>Nome :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="339"/>
+        <source>Abt :</source>
+        <translation>Reparto :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="340"/>
+        <source>Straße :</source>
+        <translation>Via :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="341"/>
+        <source>Ort :</source>
+        <translation>Città :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="342"/>
+        <source>Hier können Sie eine kurze Beschreibung Ihrer Anwendung eingeben:</source>
+        <translation>Qui è possibile inserire una breve descrizione dell´applicazione:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="343"/>
+        <source>Werte ausdrucken</source>
+        <translation>Stampa valori</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="344"/>
+        <source>Zurück zum Hauptbildschirm</source>
+        <translation>Torna alla schermata principale</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="345"/>
+        <source>    Drucken    </source>
+        <translation>    Stampa    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="346"/>
+        <source>    Zurück    </source>
+        <translation>    Indietro    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="69"/>
+        <source>Anfang Schaltbereich</source>
+        <translation>Inizio campo di commutazione</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="70"/>
+        <source>Ende Schaltbereich</source>
+        <translation>Fine campo di commutazione</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="71"/>
+        <source>Blindzone</source>
+        <translation>Zona cieca</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="72"/>
+        <source>Erfassungsbereich Ende</source>
+        <translation>Fine campo di rilevamento</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="73"/>
+        <source>Schalthysterese</source>
+        <translation>Isteresi di commutazione</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="74"/>
+        <source>Mittelwert</source>
+        <translation>Valore medio</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="75"/>
+        <source>Empfänger Dämpfung</source>
+        <translation>Smorzamento del ricevitore</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="76"/>
+        <source>Anfang Analogbereich</source>
+        <translation>Inizio campo analogico</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="77"/>
+        <source>Ende Analogbereich</source>
+        <translation>Fine campo analogico</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="134"/>
+        <source>Funktionsmaske</source>
+        <translation>Maschera funzioni</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="142"/>
+        <source>schnelle Schaltfrequenz</source>
+        <translation>frequenza di commutazione veloce</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="143"/>
+        <source>normale Schaltfrequenz</source>
+        <translation>frequenza di commutazione normale</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="144"/>
+        <source>Fallende  Kennlinie</source>
+        <translation>Caratteristica discendente</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="145"/>
+        <source>Steigende Kennlinie</source>
+        <translation>Caratteristica ascendente</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="146"/>
+        <source>Analog Kennlinie programmierbar</source>
+        <translation>Caratteristica analogica programmabile</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="147"/>
+        <source>Analog Kennlinie einstellbar mit Poti</source>
+        <translation>Caratteristica analogica regolabile con potenziometro</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="148"/>
+        <source>Schaltzustand gespeichert</source>
+        <translation>Stato di commutazione memorizzato</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="149"/>
+        <source>Schaltzustand nicht gespeichert</source>
+        <translation>Stato di commutazione non memorizzato</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="150"/>
+        <source>Schaltpunkte programmierbar</source>
+        <translation>Punti di commutazione programmabili</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="151"/>
+        <source>Schaltpunkte einstellbar mit Potis</source>
+        <translation>Punti di commutazione regolabili con potenziometri</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="152"/>
+        <source>Ausgangsfunktion : Schliesser</source>
+        <translation>Funzione di uscita : Normalmente aperto</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="153"/>
+        <source>Ausgangsfunktion : Öffner</source>
+        <translation>Funzione di uscita : Normalmente chiuso</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="155"/>
+        <source>Nur Empfänger</source>
+        <translation>Solo ricevitore</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="156"/>
+        <source>Sender/Empfänger</source>
+        <translation>Trasmettitore/Ricevitore</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="157"/>
+        <source>Sensor gesperrt</source>
+        <translation>DUXO disabilitato</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="158"/>
+        <source>Nur Sender</source>
+        <translation>Solo trasmettitore</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="162"/>
+        <source>Temp.Kompensation AN   </source>
+        <translation>Compensazione temp. ON </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="163"/>
+        <source>Temp.Kompensation AUS  </source>
+        <translation>Compensazione temp. OFF</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="164"/>
+        <source>Erweiterte Hysterese   </source>
+        <translation>Isteresi estesa        </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="165"/>
+        <source>Normale Hysterese      </source>
+        <translation>Isteresi normale       </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="166"/>
+        <source>Multiplex Anzahl : </source>
+        <translation>Multiplex numero : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="167"/>
+        <source>Multiplex Adresse : </source>
+        <translation>Multiplex indirizzo : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="169"/>
+        <source>PWM-Ausgang</source>
+        <translation>Uscita PWM</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="416"/>
+        <source>KELVARO für Windows</source>
+        <translation>KELVARO per Windows</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Firma:</source>
+        <translation>Ditta:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Abt:</source>
+        <translation>Reparto:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Straße:</source>
+        <translation>Via:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>ORT:</source>
+        <translation>CITTÀ:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="428"/>
+        <source>Beschreibung der Anwendung :</source>
+        <translation>Descrizione dell´applicazione :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>DUXO / Sensortyp</source>
+        <translation>DUXO / Tipo</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>Gespeicherte Werte</source>
+        <translation>Valori memorizzati</translation>
+    </message>
+</context>
+<context>
     <name>ComOeffnen</name>
     <message>
         <location filename="../link/kvxRS232.cpp" line="66"/>
@@ -2206,6 +2485,10 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Anzahl der Messungen</source>
+        <translation>Numero di misurazioni</translation>
+    </message>
+    <message>
         <source>Min PWM</source>
         <translation>PWM min</translation>
     </message>
@@ -2443,9 +2726,59 @@
 <context>
     <name>kvx::TKVXFORM</name>
     <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="38"/>
+        <source>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>I dati caricati sovrascrivono i parametri del DUXO !<byte value="xd"/>Programmare il DUXO ?</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="207"/>
+        <source>Interface nicht aktiv.</source>
+        <translation>Interfaccia non attiva.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="331"/>
+        <source>Sensor neu auslesen</source>
+        <translation>Nuova lettura del DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="500"/>
+        <source>Ausrichthilfe einschalten 8 bit</source>
+        <translation>Attivare l´aiuto all´allineamento 8 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="501"/>
+        <source>Ausrichthilfe einschalten 12 bit</source>
+        <translation>Attivare l´aiuto all´allineamento 12 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="502"/>
+        <source>Ausrichthilfe ausschalten</source>
+        <translation>Disattivare l´aiuto all´allineamento</translation>
+    </message>
+    <message>
         <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
         <source>möglich: </source>
         <translation>possibile: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Neuer Wert : </source>
+        <translation>Nuovo valore : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Soll dieser Wert programmiert werden ?</source>
+        <translation>Programmare questo valore ?</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
@@ -2473,6 +2806,16 @@
         <location filename="../mainwin/zbhaupt.cpp" line="109"/>
         <source>KELVARO Interface an COM2 suchen.</source>
         <translation>Ricerca dell´interfaccia KELVARO su COM2.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="560"/>
+        <source>COM%1 öffnen</source>
+        <translation>Apertura di COM%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="564"/>
+        <source>COM%1 Schnittstelle nicht bereit</source>
+        <translation>Porta COM%1 non pronta</translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="110"/>
@@ -2639,6 +2982,491 @@
         <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
         <source>ARH : </source>
         <translation>ARH : </translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMuxForm</name>
+    <message>
+        <source>Multiplex</source>
+        <translation>Multiplex</translation>
+    </message>
+    <message>
+        <source>Programmieren</source>
+        <translation>Programmare</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Adresse des angeschlossenen Sensor ein, sowie die</source>
+        <translation>Inserire l´indirizzo del DUXO collegato e il</translation>
+    </message>
+    <message>
+        <source>Anzahl aller Sensoren, die zusammenarbeiten sollen.</source>
+        <translation>numero di tutti i DUXO che devono lavorare insieme.</translation>
+    </message>
+    <message>
+        <source>Danach programmieren Sie den Sensor mit der entsprechenden Taste.</source>
+        <translation>Programmare poi il DUXO con il tasto corrispondente.</translation>
+    </message>
+    <message>
+        <source>Damit die Zusammenschaltung der Sonar Sensoren richtig funktioniert,</source>
+        <translation>Affinché il collegamento dei DUXO a ultrasuoni funzioni correttamente,</translation>
+    </message>
+    <message>
+        <source>müssen Sie die anderen Sensoren auch mit den entsprechenden Adressen programmieren.</source>
+        <translation>è necessario programmare anche gli altri DUXO con gli indirizzi corrispondenti.</translation>
+    </message>
+    <message>
+        <source>Summe aller Sensoren:</source>
+        <translation>Totale dei DUXO:</translation>
+    </message>
+    <message>
+        <source>Adresse des angeschlossenen Sensors:</source>
+        <translation>Indirizzo del DUXO collegato:</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Numero multiplex :<byte value="xd"/>Immissione errata! Sono ammessi solo numeri !</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Numero multiplex :<byte value="xd"/>Fuori campo !<byte value="xd"/>possibile: 1..10</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Indirizzo multiplex :<byte value="xd"/>Immissione errata! Sono ammessi solo numeri !</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Indirizzo multiplex :<byte value="xd"/>Fuori campo !<byte value="xd"/>possibile: 1..10</translation>
+    </message>
+    <message>
+        <source>Soll die neue Einstellung programmiert werden ?</source>
+        <translation>Programmare la nuova impostazione ?</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMathForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Massimo:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimo:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Numero:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Bestehende Datei : </source>
+        <translation>File esistente : </translation>
+    </message>
+    <message>
+        <source>Soll die Datei überschrieben werden ?</source>
+        <translation>Sovrascrivere il file ?</translation>
+    </message>
+    <message>
+        <source>Open Error </source>
+        <translation>Open Error </translation>
+    </message>
+    <message>
+        <source>Write Error %1 : %2</source>
+        <translation>Write Error %1 : %2</translation>
+    </message>
+    <message>
+        <source>Close Error Write %1 : Aufzeichnungsdatei</source>
+        <translation>Close Error Write %1 : Aufzeichnungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernAlt</name>
+    <message>
+        <source>Data Store Alt mit falscher Kennung</source>
+        <translation>Data Store Alt con identificativo errato</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernNeu</name>
+    <message>
+        <source>Data Store Neu mit falscher Kennung</source>
+        <translation>Data Store Neu con identificativo errato</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenAlt</name>
+    <message>
+        <source>Data Load Alt mit falscher Kennung</source>
+        <translation>Data Load Alt con identificativo errato</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenNeu</name>
+    <message>
+        <source>Data Load Neu mit falscher Kennung</source>
+        <translation>Data Load Neu con identificativo errato</translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>Wollen Sie die Daten laden ?</source>
+        <translation>ATTENZIONE !! Vecchio formato dati!<byte value="xd"/>Caricare i dati ?</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichern</name>
+    <message>
+        <source>Bestehende Datei : %1<byte value="xd"/>Soll die Datei überschrieben werden ?</source>
+        <translation>File esistente : %1<byte value="xd"/>Sovrascrivere il file ?</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Öffnen %1</source>
+        <translation>Errore file : scrittura / apertura %1</translation>
+    </message>
+    <message>
+        <source>Daten werden gespeichert.</source>
+        <translation>Salvataggio dei dati.</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben %1 : %2</source>
+        <translation>Errore file : scrittura %1 : %2</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Schließen %1</source>
+        <translation>Errore file : scrittura / chiusura %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLaden</name>
+    <message>
+        <source>Der Datensatz %1 kann nicht gelesen werden: %2<byte value="xd"/>Es wurden keine Daten übernommen.</source>
+        <translation>Il set di dati %1 non può essere letto: %2<byte value="xd"/>Nessun dato è stato acquisito.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1.</source>
+        <translation>Il file termina prima della riga %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen.</source>
+        <translation>Il file ha più di %1 righe.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist keine Zahl.</source>
+        <translation>La riga %1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist größer als %2.</source>
+        <translation>La riga %1 è maggiore di %2.</translation>
+    </message>
+    <message>
+        <source>Datei :%1<byte value="xd"/>Existiert nicht! </source>
+        <translation>File :%1<byte value="xd"/>Non esiste! </translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Lesen / Öffnen %1</source>
+        <translation>Errore file : lettura / apertura %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler %1.</source>
+        <translation>Errore di lettura %1.</translation>
+    </message>
+    <message>
+        <source>Fehler : Datei mit falschen Sensor Typ</source>
+        <translation>Errore : file con tipo di DUXO errato </translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>STROM- und SPANNUNGS-AUSGANG kann nicht unterschieden werden.<byte value="xd"/>Stellen Sie sicher, daß Sie nicht Daten eines Sensors mit STROM-AUSGANG in <byte value="xd"/>einen Sensor mit SPANNUNGS-AUSGANG oder umgekehrt laden !<byte value="xd"/>Wollen Sie die Daten laden ?<byte value="xd"/></source>
+        <translation>ATTENZIONE !! Vecchio formato dati!<byte value="xd"/>USCITA IN CORRENTE e USCITA IN TENSIONE non si possono distinguere.<byte value="xd"/>Assicurarsi di non caricare i dati di un DUXO con USCITA IN CORRENTE in <byte value="xd"/>un DUXO con USCITA IN TENSIONE o viceversa !<byte value="xd"/>Caricare i dati ?<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Achtung !! Gespeicherte Daten passen nicht zu erkanntem Sensor !<byte value="xd"/>Datenlesen wird abgebrochen !<byte value="xd"/></source>
+        <translation>Attenzione !! I dati salvati non corrispondono al DUXO riconosciuto !<byte value="xd"/>La lettura dei dati viene interrotta !<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Angeschlossen : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Collegato : DUXO sonar con uscita in tensione 0..10V;</translation>
+    </message>
+    <message>
+        <source>Daten für     :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Dati per  :   &quot;     &quot;    con uscita in corrente 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Angeschlossen :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Collegato :   &quot;     &quot;    con uscita in corrente 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Daten für     : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Dati per  : DUXO sonar con uscita in tensione 0..10V;</translation>
+    </message>
+    <message>
+        <source>Data load</source>
+        <translation>Caricamento dati</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzOeffnen</name>
+    <message>
+        <source>Gespeicherte Notiz :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Nota salvata :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>I dati caricati sovrascrivono i parametri del DUXO !<byte value="xd"/>Programmare il DUXO ?</translation>
+    </message>
+    <message>
+        <source>Sensor und Datensatz passen nicht zusammen.</source>
+        <translation>DUXO e set di dati non corrispondono.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDatensatzLesen</name>
+    <message>
+        <source>Datei existiert nicht</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>Datei Fehler %1</source>
+        <translation>Errore file %1</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TFileForm</name>
+    <message>
+        <source>Firma: </source>
+        <translation>Ditta: </translation>
+    </message>
+    <message>
+        <source>Abt: </source>
+        <translation>Reparto: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Città: </translation>
+    </message>
+    <message>
+        <source>Straße: </source>
+        <translation>Via: </translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>Paese:</translation>
+    </message>
+    <message>
+        <source>Kurze Beschreibung (max. 10 Zeilen)</source>
+        <translation>Breve descrizione (max. 10 righe)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Informationen zum Datensatz</source>
+        <translation>Informazioni sul set di dati</translation>
+    </message>
+    <message>
+        <source>Kelvaro für Windows / Spezial Version  Ausdruck der Register</source>
+        <translation>Kelvaro per Windows / Versione speciale  Stampa dei registri</translation>
+    </message>
+    <message>
+        <source>Version: %1/ Typ: %2 B:%3</source>
+        <translation>Versione: %1/ Tipo: %2 B:%3</translation>
+    </message>
+    <message>
+        <source>Typ: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Gedruckt: %1</source>
+        <translation>Stampato: %1</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Ditta:</translation>
+    </message>
+    <message>
+        <source>Abt:</source>
+        <translation>Reparto:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Città:</translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation>Via:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>:  Nur Empfänger</source>
+        <translation>:  Solo ricevitore</translation>
+    </message>
+    <message>
+        <source>:  Sender/Empfänger</source>
+        <translation>:  Trasmettitore/ricevitore</translation>
+    </message>
+    <message>
+        <source>:  Sensor gesperrt</source>
+        <translation>:  DUXO bloccato</translation>
+    </message>
+    <message>
+        <source>:  Nur Sender</source>
+        <translation>:  Solo trasmettitore</translation>
+    </message>
+    <message>
+        <source>:   Anf.Schalt. = %1 mm</source>
+        <translation>:   Inizio comm. = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Schalt.= %1 mm</source>
+        <translation>:   Fine comm.  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Blindzone   = %1 mm</source>
+        <translation>:   Zona cieca  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Erfass.Ber. = %1 mm</source>
+        <translation>:   Campo ril.  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Hysterese   = %1 mm</source>
+        <translation>:   Isteresi    = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Mittelwert  = %1</source>
+        <translation>:   Media       = %1</translation>
+    </message>
+    <message>
+        <source>:   Dämpfung    = %1</source>
+        <translation>:   Smorzamento = %1</translation>
+    </message>
+    <message>
+        <source>:   Anf.Analog  = %1 mm</source>
+        <translation>:   Inizio anal.= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Analog = %1 mm</source>
+        <translation>:   Fine anal.  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:  0 .. 10 V </source>
+        <translation>:  0 .. 10 V </translation>
+    </message>
+    <message>
+        <source>:  4 .. 20 mA</source>
+        <translation>:  4 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  0 .. 20 mA</source>
+        <translation>:  0 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  schnelle Schaltfrequenz</source>
+        <translation>:  frequenza di commutazione veloce</translation>
+    </message>
+    <message>
+        <source>:  normale Schaltfrequenz</source>
+        <translation>:  frequenza di commutazione normale</translation>
+    </message>
+    <message>
+        <source>:  Fallende  Kennlinie</source>
+        <translation>:  Caratteristica  discendente</translation>
+    </message>
+    <message>
+        <source>:  Steigende Kennlinie</source>
+        <translation>:  Caratteristica ascendente</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie programmierbar</source>
+        <translation>:  Caratteristica analogica programmabile</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie einstellbar mit Poti</source>
+        <translation>:  Caratteristica analogica regolabile con potenziometro</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand gespeichert</source>
+        <translation>:  Stato di commutazione memorizzato</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand nicht gespeichert</source>
+        <translation>:  Stato di commutazione non memorizzato</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte programmierbar</source>
+        <translation>:  Punti di commutazione programmabili</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte einstellbar mit Potis</source>
+        <translation>:  Punti di commutazione regolabili con potenziometri</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Schliesser</source>
+        <translation>:  Funzione uscita : normalmente aperto</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Öffner</source>
+        <translation>:  Funzione uscita : normalmente chiuso</translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AN   </source>
+        <translation>:  Compens. temp. ON      </translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AUS  </source>
+        <translation>:  Compens. temp. OFF     </translation>
+    </message>
+    <message>
+        <source>:  Erweiterte Hysterese   </source>
+        <translation>:  Isteresi estesa        </translation>
+    </message>
+    <message>
+        <source>:  Normale Hysterese      </source>
+        <translation>:  Isteresi normale       </translation>
+    </message>
+    <message>
+        <source>:  Multiplex Anzahl : %1</source>
+        <translation>:  Numero multiplex : %1</translation>
+    </message>
+    <message>
+        <source>:  Multiplex Adresse : %1</source>
+        <translation>:  Indirizzo multiplex : %1</translation>
+    </message>
+    <message>
+        <source>:  PWM-Ausgang</source>
+        <translation>:  Uscita PWM</translation>
     </message>
 </context>
 </TS>

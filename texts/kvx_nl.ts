@@ -131,6 +131,285 @@
     </message>
 </context>
 <context>
+    <name>kvx::Twerteform</name>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="330"/>
+        <location filename="../tools/Zbwerte.cpp" line="417"/>
+        <source>Werte</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="331"/>
+        <source>Beschreibung</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="336"/>
+        <source>Bitte geben Sie Ihrer Daten in die entsprechenden Felder ein:</source>
+        <translation>Voert u uw gegevens in de betreffende velden in:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="337"/>
+        <source>Firma :</source>
+        <translation>Firma :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="338"/>
+        <source>Name :</source>
+        <translation>Naam :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="339"/>
+        <source>Abt :</source>
+        <translation>Afd :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="340"/>
+        <source>Straße :</source>
+        <translation>Straat :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="341"/>
+        <source>Ort :</source>
+        <translation>Plaats :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="342"/>
+        <source>Hier können Sie eine kurze Beschreibung Ihrer Anwendung eingeben:</source>
+        <translation>Hier kunt u een korte beschrijving van uw toepassing invoeren:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="343"/>
+        <source>Werte ausdrucken</source>
+        <translation>Waarden afdrukken</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="344"/>
+        <source>Zurück zum Hauptbildschirm</source>
+        <translation>Terug naar het hoofdscherm</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="345"/>
+        <source>    Drucken    </source>
+        <translation>    Afdrukken    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="346"/>
+        <source>    Zurück    </source>
+        <translation>    Terug    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="69"/>
+        <source>Anfang Schaltbereich</source>
+        <translation>Begin schakelbereik</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="70"/>
+        <source>Ende Schaltbereich</source>
+        <translation>Einde schakelbereik</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="71"/>
+        <source>Blindzone</source>
+        <translation>Dode zone</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="72"/>
+        <source>Erfassungsbereich Ende</source>
+        <translation>Einde detectiebereik</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="73"/>
+        <source>Schalthysterese</source>
+        <translation>Schakelhysterese</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="74"/>
+        <source>Mittelwert</source>
+        <translation>Gemiddelde waarde</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="75"/>
+        <source>Empfänger Dämpfung</source>
+        <translation>Demping ontvanger</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="76"/>
+        <source>Anfang Analogbereich</source>
+        <translation>Begin analoog bereik</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="77"/>
+        <source>Ende Analogbereich</source>
+        <translation>Einde analoog bereik</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="134"/>
+        <source>Funktionsmaske</source>
+        <translation>Functiemasker</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="142"/>
+        <source>schnelle Schaltfrequenz</source>
+        <translation>snelle schakelfrequentie</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="143"/>
+        <source>normale Schaltfrequenz</source>
+        <translation>normale schakelfrequentie</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="144"/>
+        <source>Fallende  Kennlinie</source>
+        <translation>Dalende karakteristiek</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="145"/>
+        <source>Steigende Kennlinie</source>
+        <translation>Stijgende karakteristiek</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="146"/>
+        <source>Analog Kennlinie programmierbar</source>
+        <translation>Analoge karakteristiek programmeerbaar</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="147"/>
+        <source>Analog Kennlinie einstellbar mit Poti</source>
+        <translation>Analoge karakteristiek instelbaar met potentiometer</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="148"/>
+        <source>Schaltzustand gespeichert</source>
+        <translation>Schakeltoestand opgeslagen</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="149"/>
+        <source>Schaltzustand nicht gespeichert</source>
+        <translation>Schakeltoestand niet opgeslagen</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="150"/>
+        <source>Schaltpunkte programmierbar</source>
+        <translation>Schakelpunten programmeerbaar</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="151"/>
+        <source>Schaltpunkte einstellbar mit Potis</source>
+        <translation>Schakelpunten instelbaar met potentiometers</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="152"/>
+        <source>Ausgangsfunktion : Schliesser</source>
+        <translation>Uitgangsfunctie : Maakcontact</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="153"/>
+        <source>Ausgangsfunktion : Öffner</source>
+        <translation>Uitgangsfunctie : Verbreekcontact</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="155"/>
+        <source>Nur Empfänger</source>
+        <translation>Alleen ontvanger</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="156"/>
+        <source>Sender/Empfänger</source>
+        <translation>Zender/Ontvanger</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="157"/>
+        <source>Sensor gesperrt</source>
+        <translation>DUXO vergrendeld</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="158"/>
+        <source>Nur Sender</source>
+        <translation>Alleen zender</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="162"/>
+        <source>Temp.Kompensation AN   </source>
+        <translation>Temp.compensatie AAN   </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="163"/>
+        <source>Temp.Kompensation AUS  </source>
+        <translation>Temp.compensatie UIT   </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="164"/>
+        <source>Erweiterte Hysterese   </source>
+        <translation>Uitgebreide hysterese  </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="165"/>
+        <source>Normale Hysterese      </source>
+        <translation>Normale hysterese      </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="166"/>
+        <source>Multiplex Anzahl : </source>
+        <translation>Multiplex aantal : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="167"/>
+        <source>Multiplex Adresse : </source>
+        <translation>Multiplex adres : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="169"/>
+        <source>PWM-Ausgang</source>
+        <translation>PWM-Uitgang</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="416"/>
+        <source>KELVARO für Windows</source>
+        <translation>KELVARO voor Windows</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Firma:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Abt:</source>
+        <translation>Afd:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Straße:</source>
+        <translation>Straat:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>ORT:</source>
+        <translation>PLAATS:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="428"/>
+        <source>Beschreibung der Anwendung :</source>
+        <translation>Beschrijving van de toepassing :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>DUXO / Sensortyp</source>
+        <translation>DUXO / Type</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>Gespeicherte Werte</source>
+        <translation>Opgeslagen waarden</translation>
+    </message>
+</context>
+<context>
     <name>ComOeffnen</name>
     <message>
         <location filename="../link/kvxRS232.cpp" line="66"/>
@@ -2206,6 +2485,10 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Anzahl der Messungen</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
         <source>Min PWM</source>
         <translation>Min PWM</translation>
     </message>
@@ -2443,9 +2726,59 @@
 <context>
     <name>kvx::TKVXFORM</name>
     <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="38"/>
+        <source>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Geladen gegevens overschrijven de DUXO parameters !<byte value="xd"/>DUXO programmeren ?</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="207"/>
+        <source>Interface nicht aktiv.</source>
+        <translation>Interface niet actief.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="331"/>
+        <source>Sensor neu auslesen</source>
+        <translation>DUXO nieuw uitlezen</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>NO</source>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="500"/>
+        <source>Ausrichthilfe einschalten 8 bit</source>
+        <translation>Uitlijnhulp inschakelen 8 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="501"/>
+        <source>Ausrichthilfe einschalten 12 bit</source>
+        <translation>Uitlijnhulp inschakelen 12 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="502"/>
+        <source>Ausrichthilfe ausschalten</source>
+        <translation>Uitlijnhulp uitschakelen</translation>
+    </message>
+    <message>
         <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
         <source>möglich: </source>
         <translation>mogelijk: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Neuer Wert : </source>
+        <translation>Nieuwe waarde : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Soll dieser Wert programmiert werden ?</source>
+        <translation>Moet deze waarde geprogrammeerd worden ?</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
@@ -2473,6 +2806,16 @@
         <location filename="../mainwin/zbhaupt.cpp" line="109"/>
         <source>KELVARO Interface an COM2 suchen.</source>
         <translation>KELVARO Interface aan COM2 zoeken.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="560"/>
+        <source>COM%1 öffnen</source>
+        <translation>COM%1 openen</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="564"/>
+        <source>COM%1 Schnittstelle nicht bereit</source>
+        <translation>COM%1-poort niet gereed</translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="110"/>
@@ -2639,6 +2982,491 @@
         <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
         <source>ARH : </source>
         <translation>ARH : </translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMuxForm</name>
+    <message>
+        <source>Multiplex</source>
+        <translation>Multiplex</translation>
+    </message>
+    <message>
+        <source>Programmieren</source>
+        <translation>Programmeren</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Adresse des angeschlossenen Sensor ein, sowie die</source>
+        <translation>Voer het adres van de aangesloten DUXO in, en het</translation>
+    </message>
+    <message>
+        <source>Anzahl aller Sensoren, die zusammenarbeiten sollen.</source>
+        <translation>aantal van alle DUXO's die moeten samenwerken.</translation>
+    </message>
+    <message>
+        <source>Danach programmieren Sie den Sensor mit der entsprechenden Taste.</source>
+        <translation>Programmeer daarna de DUXO met de betreffende knop.</translation>
+    </message>
+    <message>
+        <source>Damit die Zusammenschaltung der Sonar Sensoren richtig funktioniert,</source>
+        <translation>Opdat de koppeling van de sonar-DUXO's goed werkt,</translation>
+    </message>
+    <message>
+        <source>müssen Sie die anderen Sensoren auch mit den entsprechenden Adressen programmieren.</source>
+        <translation>moet u ook de andere DUXO's met de betreffende adressen programmeren.</translation>
+    </message>
+    <message>
+        <source>Summe aller Sensoren:</source>
+        <translation>Totaal aantal DUXO's:</translation>
+    </message>
+    <message>
+        <source>Adresse des angeschlossenen Sensors:</source>
+        <translation>Adres van de aangesloten DUXO:</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Multiplex aantal :<byte value="xd"/>Foute invoer! Alleen getallen zijn toegestaan !</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Multiplex aantal :<byte value="xd"/>Bereik overschreden !<byte value="xd"/>mogelijk: 1..10</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Multiplex adres :<byte value="xd"/>Foute invoer! Alleen getallen zijn toegestaan !</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Multiplex adres :<byte value="xd"/>Bereik overschreden !<byte value="xd"/>mogelijk: 1..10</translation>
+    </message>
+    <message>
+        <source>Soll die neue Einstellung programmiert werden ?</source>
+        <translation>Moet de nieuwe instelling geprogrammeerd worden ?</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMathForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Uitlezing</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Aantal:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Bestehende Datei : </source>
+        <translation>Bestaand bestand : </translation>
+    </message>
+    <message>
+        <source>Soll die Datei überschrieben werden ?</source>
+        <translation>Moet het bestand overschreven worden ?</translation>
+    </message>
+    <message>
+        <source>Open Error </source>
+        <translation>Open Error </translation>
+    </message>
+    <message>
+        <source>Write Error %1 : %2</source>
+        <translation>Write Error %1 : %2</translation>
+    </message>
+    <message>
+        <source>Close Error Write %1 : Aufzeichnungsdatei</source>
+        <translation>Close Error Write %1 : Aufzeichnungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernAlt</name>
+    <message>
+        <source>Data Store Alt mit falscher Kennung</source>
+        <translation>Data Store Alt met verkeerde kenmerk</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernNeu</name>
+    <message>
+        <source>Data Store Neu mit falscher Kennung</source>
+        <translation>Data Store Neu met verkeerde kenmerk</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenAlt</name>
+    <message>
+        <source>Data Load Alt mit falscher Kennung</source>
+        <translation>Data Load Alt met verkeerde kenmerk</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenNeu</name>
+    <message>
+        <source>Data Load Neu mit falscher Kennung</source>
+        <translation>Data Load Neu met verkeerde kenmerk</translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>Wollen Sie die Daten laden ?</source>
+        <translation>LET OP !! Oud gegevensformaat!<byte value="xd"/>Wilt u de gegevens laden ?</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichern</name>
+    <message>
+        <source>Bestehende Datei : %1<byte value="xd"/>Soll die Datei überschrieben werden ?</source>
+        <translation>Bestaand bestand : %1<byte value="xd"/>Bestand overschrijven ?</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Öffnen %1</source>
+        <translation>Bestandsfout : schrijven / openen %1</translation>
+    </message>
+    <message>
+        <source>Daten werden gespeichert.</source>
+        <translation>Gegevens worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben %1 : %2</source>
+        <translation>Bestandsfout : schrijven %1 : %2</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Schließen %1</source>
+        <translation>Bestandsfout : schrijven / sluiten %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLaden</name>
+    <message>
+        <source>Der Datensatz %1 kann nicht gelesen werden: %2<byte value="xd"/>Es wurden keine Daten übernommen.</source>
+        <translation>De dataset %1 kan niet worden gelezen: %2<byte value="xd"/>Er zijn geen gegevens overgenomen.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1.</source>
+        <translation>Het bestand eindigt vóór regel %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen.</source>
+        <translation>Het bestand heeft meer dan %1 regels.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist keine Zahl.</source>
+        <translation>Regel %1 is geen getal.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist größer als %2.</source>
+        <translation>Regel %1 is groter dan %2.</translation>
+    </message>
+    <message>
+        <source>Datei :%1<byte value="xd"/>Existiert nicht! </source>
+        <translation>Bestand :%1<byte value="xd"/>Bestaat niet! </translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Lesen / Öffnen %1</source>
+        <translation>Bestandsfout : lezen / openen %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler %1.</source>
+        <translation>Leesfout %1.</translation>
+    </message>
+    <message>
+        <source>Fehler : Datei mit falschen Sensor Typ</source>
+        <translation>Fout : bestand met verkeerd DUXO-type </translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>STROM- und SPANNUNGS-AUSGANG kann nicht unterschieden werden.<byte value="xd"/>Stellen Sie sicher, daß Sie nicht Daten eines Sensors mit STROM-AUSGANG in <byte value="xd"/>einen Sensor mit SPANNUNGS-AUSGANG oder umgekehrt laden !<byte value="xd"/>Wollen Sie die Daten laden ?<byte value="xd"/></source>
+        <translation>LET OP !! Oud gegevensformaat!<byte value="xd"/>STROOM- en SPANNINGSUITGANG kunnen niet worden onderscheiden.<byte value="xd"/>Zorg ervoor dat u geen gegevens van een DUXO met STROOMUITGANG in <byte value="xd"/>een DUXO met SPANNINGSUITGANG laadt of omgekeerd !<byte value="xd"/>Wilt u de gegevens laden ?<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Achtung !! Gespeicherte Daten passen nicht zu erkanntem Sensor !<byte value="xd"/>Datenlesen wird abgebrochen !<byte value="xd"/></source>
+        <translation>Let op !! Opgeslagen gegevens passen niet bij de herkende DUXO !<byte value="xd"/>Het lezen van de gegevens wordt afgebroken !<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Angeschlossen : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Aangesloten : DUXO sonar met spanningsuitgang 0..10V;</translation>
+    </message>
+    <message>
+        <source>Daten für     :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Gegevens voor :   &quot;     &quot;    met stroomuitgang 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Angeschlossen :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Aangesloten :   &quot;     &quot;    met stroomuitgang 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Daten für     : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Gegevens voor : DUXO sonar met spanningsuitgang 0..10V;</translation>
+    </message>
+    <message>
+        <source>Data load</source>
+        <translation>Gegevens laden</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzOeffnen</name>
+    <message>
+        <source>Gespeicherte Notiz :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Opgeslagen notitie :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Geladen gegevens overschrijven de DUXO-parameters !<byte value="xd"/>DUXO programmeren ?</translation>
+    </message>
+    <message>
+        <source>Sensor und Datensatz passen nicht zusammen.</source>
+        <translation>DUXO en dataset passen niet bij elkaar.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDatensatzLesen</name>
+    <message>
+        <source>Datei existiert nicht</source>
+        <translation>Bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>Datei Fehler %1</source>
+        <translation>Bestandsfout %1</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TFileForm</name>
+    <message>
+        <source>Firma: </source>
+        <translation>Firma: </translation>
+    </message>
+    <message>
+        <source>Abt: </source>
+        <translation>Afd.: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Naam: </translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Plaats: </translation>
+    </message>
+    <message>
+        <source>Straße: </source>
+        <translation>Straat: </translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Kurze Beschreibung (max. 10 Zeilen)</source>
+        <translation>Korte beschrijving (max. 10 regels)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Informationen zum Datensatz</source>
+        <translation>Informatie over de dataset</translation>
+    </message>
+    <message>
+        <source>Kelvaro für Windows / Spezial Version  Ausdruck der Register</source>
+        <translation>Kelvaro voor Windows / Speciale versie  Afdruk van de registers</translation>
+    </message>
+    <message>
+        <source>Version: %1/ Typ: %2 B:%3</source>
+        <translation>Versie: %1/ Type: %2 B:%3</translation>
+    </message>
+    <message>
+        <source>Typ: %1</source>
+        <translation>Type: %1</translation>
+    </message>
+    <message>
+        <source>Gedruckt: %1</source>
+        <translation>Afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Abt:</source>
+        <translation>Afd.:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Plaats:</translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation>Straat:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source>:  Nur Empfänger</source>
+        <translation>:  Alleen ontvanger</translation>
+    </message>
+    <message>
+        <source>:  Sender/Empfänger</source>
+        <translation>:  Zender/ontvanger</translation>
+    </message>
+    <message>
+        <source>:  Sensor gesperrt</source>
+        <translation>:  DUXO geblokkeerd</translation>
+    </message>
+    <message>
+        <source>:  Nur Sender</source>
+        <translation>:  Alleen zender</translation>
+    </message>
+    <message>
+        <source>:   Anf.Schalt. = %1 mm</source>
+        <translation>:   Begin schak. = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Schalt.= %1 mm</source>
+        <translation>:   Einde schak.= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Blindzone   = %1 mm</source>
+        <translation>:   Dode zone   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Erfass.Ber. = %1 mm</source>
+        <translation>:   Meetbereik  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Hysterese   = %1 mm</source>
+        <translation>:   Hysterese   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Mittelwert  = %1</source>
+        <translation>:   Gemiddelde  = %1</translation>
+    </message>
+    <message>
+        <source>:   Dämpfung    = %1</source>
+        <translation>:   Demping     = %1</translation>
+    </message>
+    <message>
+        <source>:   Anf.Analog  = %1 mm</source>
+        <translation>:   Begin anal. = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Analog = %1 mm</source>
+        <translation>:   Einde anal. = %1 mm</translation>
+    </message>
+    <message>
+        <source>:  0 .. 10 V </source>
+        <translation>:  0 .. 10 V </translation>
+    </message>
+    <message>
+        <source>:  4 .. 20 mA</source>
+        <translation>:  4 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  0 .. 20 mA</source>
+        <translation>:  0 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  schnelle Schaltfrequenz</source>
+        <translation>:  snelle schakelfrequentie</translation>
+    </message>
+    <message>
+        <source>:  normale Schaltfrequenz</source>
+        <translation>:  normale schakelfrequentie</translation>
+    </message>
+    <message>
+        <source>:  Fallende  Kennlinie</source>
+        <translation>:  Dalende  karakteristiek</translation>
+    </message>
+    <message>
+        <source>:  Steigende Kennlinie</source>
+        <translation>:  Stijgende karakteristiek</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie programmierbar</source>
+        <translation>:  Analoge karakteristiek programmeerbaar</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie einstellbar mit Poti</source>
+        <translation>:  Analoge karakteristiek instelbaar met potmeter</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand gespeichert</source>
+        <translation>:  Schakeltoestand vastgehouden</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand nicht gespeichert</source>
+        <translation>:  Schakeltoestand niet vastgehouden</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte programmierbar</source>
+        <translation>:  Schakelpunten programmeerbaar</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte einstellbar mit Potis</source>
+        <translation>:  Schakelpunten instelbaar met potmeters</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Schliesser</source>
+        <translation>:  Uitgangsfunctie : maakcontact</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Öffner</source>
+        <translation>:  Uitgangsfunctie : verbreekcontact</translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AN   </source>
+        <translation>:  Temp.compensatie AAN   </translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AUS  </source>
+        <translation>:  Temp.compensatie UIT   </translation>
+    </message>
+    <message>
+        <source>:  Erweiterte Hysterese   </source>
+        <translation>:  Uitgebreide hysterese  </translation>
+    </message>
+    <message>
+        <source>:  Normale Hysterese      </source>
+        <translation>:  Normale hysterese      </translation>
+    </message>
+    <message>
+        <source>:  Multiplex Anzahl : %1</source>
+        <translation>:  Multiplex aantal : %1</translation>
+    </message>
+    <message>
+        <source>:  Multiplex Adresse : %1</source>
+        <translation>:  Multiplex adres : %1</translation>
+    </message>
+    <message>
+        <source>:  PWM-Ausgang</source>
+        <translation>:  PWM-uitgang</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,285 @@
     </message>
 </context>
 <context>
+    <name>kvx::Twerteform</name>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="330"/>
+        <location filename="../tools/Zbwerte.cpp" line="417"/>
+        <source>Werte</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="331"/>
+        <source>Beschreibung</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="336"/>
+        <source>Bitte geben Sie Ihrer Daten in die entsprechenden Felder ein:</source>
+        <translation>Por favor, insira os seus dados nos campos correspondentes:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="337"/>
+        <source>Firma :</source>
+        <translation>Empresa :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="338"/>
+        <source>Name :</source>
+        <translation>Nome :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="339"/>
+        <source>Abt :</source>
+        <translation>Depto :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="340"/>
+        <source>Straße :</source>
+        <translation>Rua :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="341"/>
+        <source>Ort :</source>
+        <translation>Cidade :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="342"/>
+        <source>Hier können Sie eine kurze Beschreibung Ihrer Anwendung eingeben:</source>
+        <translation>Aqui pode inserir uma breve descrição da sua aplicação:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="343"/>
+        <source>Werte ausdrucken</source>
+        <translation>Imprimir valores</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="344"/>
+        <source>Zurück zum Hauptbildschirm</source>
+        <translation>Voltar à tela principal</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="345"/>
+        <source>    Drucken    </source>
+        <translation>    Imprimir    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="346"/>
+        <source>    Zurück    </source>
+        <translation>    Voltar    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="69"/>
+        <source>Anfang Schaltbereich</source>
+        <translation>Início da faixa de comutação</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="70"/>
+        <source>Ende Schaltbereich</source>
+        <translation>Fim da faixa de comutação</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="71"/>
+        <source>Blindzone</source>
+        <translation>Zona cega</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="72"/>
+        <source>Erfassungsbereich Ende</source>
+        <translation>Fim da faixa de detecção</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="73"/>
+        <source>Schalthysterese</source>
+        <translation>Histerese de comutação</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="74"/>
+        <source>Mittelwert</source>
+        <translation>Valor médio</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="75"/>
+        <source>Empfänger Dämpfung</source>
+        <translation>Amortecimento do receptor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="76"/>
+        <source>Anfang Analogbereich</source>
+        <translation>Início da faixa analógica</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="77"/>
+        <source>Ende Analogbereich</source>
+        <translation>Fim da faixa analógica</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="134"/>
+        <source>Funktionsmaske</source>
+        <translation>Máscara de funções</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="142"/>
+        <source>schnelle Schaltfrequenz</source>
+        <translation>frequência de comutação rápida</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="143"/>
+        <source>normale Schaltfrequenz</source>
+        <translation>frequência de comutação normal</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="144"/>
+        <source>Fallende  Kennlinie</source>
+        <translation>Característica descendente</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="145"/>
+        <source>Steigende Kennlinie</source>
+        <translation>Característica ascendente</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="146"/>
+        <source>Analog Kennlinie programmierbar</source>
+        <translation>Característica analógica programável</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="147"/>
+        <source>Analog Kennlinie einstellbar mit Poti</source>
+        <translation>Característica analógica ajustável por potenciômetro</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="148"/>
+        <source>Schaltzustand gespeichert</source>
+        <translation>Estado de comutação memorizado</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="149"/>
+        <source>Schaltzustand nicht gespeichert</source>
+        <translation>Estado de comutação não memorizado</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="150"/>
+        <source>Schaltpunkte programmierbar</source>
+        <translation>Pontos de comutação programáveis</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="151"/>
+        <source>Schaltpunkte einstellbar mit Potis</source>
+        <translation>Pontos de comutação ajustáveis por potenciômetros</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="152"/>
+        <source>Ausgangsfunktion : Schliesser</source>
+        <translation>Função de saída : Normalmente aberto</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="153"/>
+        <source>Ausgangsfunktion : Öffner</source>
+        <translation>Função de saída : Normalmente fechado</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="155"/>
+        <source>Nur Empfänger</source>
+        <translation>Somente receptor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="156"/>
+        <source>Sender/Empfänger</source>
+        <translation>Emissor/Receptor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="157"/>
+        <source>Sensor gesperrt</source>
+        <translation>DUXO inibido</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="158"/>
+        <source>Nur Sender</source>
+        <translation>Somente emissor</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="162"/>
+        <source>Temp.Kompensation AN   </source>
+        <translation>Compensação temp. ON   </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="163"/>
+        <source>Temp.Kompensation AUS  </source>
+        <translation>Compensação temp. OFF  </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="164"/>
+        <source>Erweiterte Hysterese   </source>
+        <translation>Histerese estendida    </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="165"/>
+        <source>Normale Hysterese      </source>
+        <translation>Histerese normal       </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="166"/>
+        <source>Multiplex Anzahl : </source>
+        <translation>Multiplex quantidade : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="167"/>
+        <source>Multiplex Adresse : </source>
+        <translation>Multiplex endereço : </translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="169"/>
+        <source>PWM-Ausgang</source>
+        <translation>Saída PWM</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="416"/>
+        <source>KELVARO für Windows</source>
+        <translation>KELVARO para Windows</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Abt:</source>
+        <translation>Depto:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>Straße:</source>
+        <translation>Rua:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="422"/>
+        <source>ORT:</source>
+        <translation>CIDADE:</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="428"/>
+        <source>Beschreibung der Anwendung :</source>
+        <translation>Descrição da aplicação :</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>DUXO / Sensortyp</source>
+        <translation>DUXO / Tipo</translation>
+    </message>
+    <message>
+        <location filename="../tools/Zbwerte.cpp" line="433"/>
+        <source>Gespeicherte Werte</source>
+        <translation>Valores memorizados</translation>
+    </message>
+</context>
+<context>
     <name>ComOeffnen</name>
     <message>
         <location filename="../link/kvxRS232.cpp" line="66"/>
@@ -2206,6 +2485,10 @@
 <context>
     <name>Wertdialog</name>
     <message>
+        <source>Anzahl der Messungen</source>
+        <translation>Número de medições</translation>
+    </message>
+    <message>
         <source>Min PWM</source>
         <translation>PWM mín</translation>
     </message>
@@ -2443,9 +2726,59 @@
 <context>
     <name>kvx::TKVXFORM</name>
     <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="38"/>
+        <source>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Os dados carregados substituem os parâmetros do DUXO !<byte value="xd"/>Programar o DUXO ?</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="207"/>
+        <source>Interface nicht aktiv.</source>
+        <translation>Interface não activa.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="331"/>
+        <source>Sensor neu auslesen</source>
+        <translation>Ler DUXO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="443"/>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="500"/>
+        <source>Ausrichthilfe einschalten 8 bit</source>
+        <translation>Ligar a ajuda de alinhamento 8 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="501"/>
+        <source>Ausrichthilfe einschalten 12 bit</source>
+        <translation>Ligar a ajuda de alinhamento 12 bit</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptBefehle.cpp" line="502"/>
+        <source>Ausrichthilfe ausschalten</source>
+        <translation>Desligar a ajuda de alinhamento</translation>
+    </message>
+    <message>
         <location filename="../mainwin/zbhauptFelder.cpp" line="206"/>
         <source>möglich: </source>
         <translation>possível: </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Neuer Wert : </source>
+        <translation>Novo valor : </translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptZiehen.cpp" line="0"/>
+        <source>Soll dieser Wert programmiert werden ?</source>
+        <translation>Deve este valor ser programado ?</translation>
     </message>
     <message>
         <location filename="../mainwin/kvxTexte.cpp" line="345"/>
@@ -2473,6 +2806,16 @@
         <location filename="../mainwin/zbhaupt.cpp" line="109"/>
         <source>KELVARO Interface an COM2 suchen.</source>
         <translation>Procurando o interface KELVARO no COM2.</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="560"/>
+        <source>COM%1 öffnen</source>
+        <translation>Abrir COM%1</translation>
+    </message>
+    <message>
+        <location filename="../mainwin/zbhauptStart.cpp" line="564"/>
+        <source>COM%1 Schnittstelle nicht bereit</source>
+        <translation>Porta COM%1 não está pronta</translation>
     </message>
     <message>
         <location filename="../mainwin/zbhaupt.cpp" line="110"/>
@@ -2639,6 +2982,491 @@
         <location filename="../mainwin/zbhauptZyklus.cpp" line="215"/>
         <source>ARH : </source>
         <translation>ARH : </translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMuxForm</name>
+    <message>
+        <source>Multiplex</source>
+        <translation>Multiplex</translation>
+    </message>
+    <message>
+        <source>Programmieren</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Geben Sie die Adresse des angeschlossenen Sensor ein, sowie die</source>
+        <translation>Digite o endereço do DUXO conectado e o</translation>
+    </message>
+    <message>
+        <source>Anzahl aller Sensoren, die zusammenarbeiten sollen.</source>
+        <translation>número de todos os DUXO que devem trabalhar juntos.</translation>
+    </message>
+    <message>
+        <source>Danach programmieren Sie den Sensor mit der entsprechenden Taste.</source>
+        <translation>Depois programe o DUXO com a tecla correspondente.</translation>
+    </message>
+    <message>
+        <source>Damit die Zusammenschaltung der Sonar Sensoren richtig funktioniert,</source>
+        <translation>Para que a interligação dos DUXO sonar funcione corretamente,</translation>
+    </message>
+    <message>
+        <source>müssen Sie die anderen Sensoren auch mit den entsprechenden Adressen programmieren.</source>
+        <translation>é preciso programar também os outros DUXO com os endereços correspondentes.</translation>
+    </message>
+    <message>
+        <source>Summe aller Sensoren:</source>
+        <translation>Total de DUXO:</translation>
+    </message>
+    <message>
+        <source>Adresse des angeschlossenen Sensors:</source>
+        <translation>Endereço do DUXO conectado:</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Número multiplex :<byte value="xd"/>Entrada errada! Só são permitidos números !</translation>
+    </message>
+    <message>
+        <source>Multiplex Anzahl :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Número multiplex :<byte value="xd"/>Fora da faixa !<byte value="xd"/>possível: 1..10</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Falsche Eingabe! Nur Zahlen sind erlaubt !</source>
+        <translation>Endereço multiplex :<byte value="xd"/>Entrada errada! Só são permitidos números !</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse :<byte value="xd"/>Bereichsüberschreitung !<byte value="xd"/>möglich: 1..10</source>
+        <translation>Endereço multiplex :<byte value="xd"/>Fora da faixa !<byte value="xd"/>possível: 1..10</translation>
+    </message>
+    <message>
+        <source>Soll die neue Einstellung programmiert werden ?</source>
+        <translation>Deve a nova configuração ser programada ?</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TMathForm</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Máximo:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Mínimo:</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Bestehende Datei : </source>
+        <translation>Arquivo existente : </translation>
+    </message>
+    <message>
+        <source>Soll die Datei überschrieben werden ?</source>
+        <translation>Deve o arquivo ser sobrescrito ?</translation>
+    </message>
+    <message>
+        <source>Open Error </source>
+        <translation>Open Error </translation>
+    </message>
+    <message>
+        <source>Write Error %1 : %2</source>
+        <translation>Write Error %1 : %2</translation>
+    </message>
+    <message>
+        <source>Close Error Write %1 : Aufzeichnungsdatei</source>
+        <translation>Close Error Write %1 : Aufzeichnungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernAlt</name>
+    <message>
+        <source>Data Store Alt mit falscher Kennung</source>
+        <translation>Data Store Alt com identificação errada</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichernNeu</name>
+    <message>
+        <source>Data Store Neu mit falscher Kennung</source>
+        <translation>Data Store Neu com identificação errada</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenAlt</name>
+    <message>
+        <source>Data Load Alt mit falscher Kennung</source>
+        <translation>Data Load Alt com identificação errada</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLadenNeu</name>
+    <message>
+        <source>Data Load Neu mit falscher Kennung</source>
+        <translation>Data Load Neu com identificação errada</translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>Wollen Sie die Daten laden ?</source>
+        <translation>ATENÇÃO !! Formato de dados antigo!<byte value="xd"/>Deseja carregar os dados ?</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzSpeichern</name>
+    <message>
+        <source>Bestehende Datei : %1<byte value="xd"/>Soll die Datei überschrieben werden ?</source>
+        <translation>Ficheiro existente : %1<byte value="xd"/>Substituir o ficheiro ?</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Öffnen %1</source>
+        <translation>Erro de ficheiro : escrita / abertura %1</translation>
+    </message>
+    <message>
+        <source>Daten werden gespeichert.</source>
+        <translation>A guardar os dados.</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben %1 : %2</source>
+        <translation>Erro de ficheiro : escrita %1 : %2</translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Schreiben / Schließen %1</source>
+        <translation>Erro de ficheiro : escrita / fecho %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzLaden</name>
+    <message>
+        <source>Der Datensatz %1 kann nicht gelesen werden: %2<byte value="xd"/>Es wurden keine Daten übernommen.</source>
+        <translation>O conjunto de dados %1 não pode ser lido: %2<byte value="xd"/>Nenhum dado foi assumido.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet vor Zeile %1.</source>
+        <translation>O ficheiro termina antes da linha %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat mehr als %1 Zeilen.</source>
+        <translation>O ficheiro tem mais de %1 linhas.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist keine Zahl.</source>
+        <translation>A linha %1 não é um número.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist größer als %2.</source>
+        <translation>A linha %1 é maior que %2.</translation>
+    </message>
+    <message>
+        <source>Datei :%1<byte value="xd"/>Existiert nicht! </source>
+        <translation>Ficheiro :%1<byte value="xd"/>Não existe! </translation>
+    </message>
+    <message>
+        <source>Datei Fehler : Lesen / Öffnen %1</source>
+        <translation>Erro de ficheiro : leitura / abertura %1</translation>
+    </message>
+    <message>
+        <source>Lesefehler %1.</source>
+        <translation>Erro de leitura %1.</translation>
+    </message>
+    <message>
+        <source>Fehler : Datei mit falschen Sensor Typ</source>
+        <translation>Erro : ficheiro com tipo de DUXO errado </translation>
+    </message>
+    <message>
+        <source>ACHTUNG !! Altes Datenformat!<byte value="xd"/>STROM- und SPANNUNGS-AUSGANG kann nicht unterschieden werden.<byte value="xd"/>Stellen Sie sicher, daß Sie nicht Daten eines Sensors mit STROM-AUSGANG in <byte value="xd"/>einen Sensor mit SPANNUNGS-AUSGANG oder umgekehrt laden !<byte value="xd"/>Wollen Sie die Daten laden ?<byte value="xd"/></source>
+        <translation>ATENÇÃO !! Formato de dados antigo!<byte value="xd"/>SAÍDA DE CORRENTE e SAÍDA DE TENSÃO não podem ser distinguidas.<byte value="xd"/>Certifique-se de que não carrega dados de um DUXO com SAÍDA DE CORRENTE num <byte value="xd"/>DUXO com SAÍDA DE TENSÃO ou vice-versa !<byte value="xd"/>Deseja carregar os dados ?<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Achtung !! Gespeicherte Daten passen nicht zu erkanntem Sensor !<byte value="xd"/>Datenlesen wird abgebrochen !<byte value="xd"/></source>
+        <translation>Atenção !! Os dados guardados não correspondem ao DUXO reconhecido !<byte value="xd"/>A leitura dos dados é cancelada !<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Angeschlossen : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Ligado : DUXO sonar com saída de tensão 0..10V;</translation>
+    </message>
+    <message>
+        <source>Daten für     :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Dados para :   &quot;     &quot;    com saída de corrente 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Angeschlossen :   &quot;     &quot;    mit Stromausgang 0..20mA / 4..20mA;</source>
+        <translation>Ligado :   &quot;     &quot;    com saída de corrente 0..20mA / 4..20mA;</translation>
+    </message>
+    <message>
+        <source>Daten für     : Sonar Sensor mit Spannungsausgang 0..10V;</source>
+        <translation>Dados para : DUXO sonar com saída de tensão 0..10V;</translation>
+    </message>
+    <message>
+        <source>Data load</source>
+        <translation>Carregar dados</translation>
+    </message>
+</context>
+<context>
+    <name>DatensatzOeffnen</name>
+    <message>
+        <source>Gespeicherte Notiz :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Geladene Daten überschreiben die Sensor Parameter !<byte value="xd"/>Sensor programmieren ?</source>
+        <translation>Nota guardada :<byte value="xd"/>%1<byte value="xd"/><byte value="xd"/>Os dados carregados substituem os parâmetros do DUXO !<byte value="xd"/>Programar o DUXO ?</translation>
+    </message>
+    <message>
+        <source>Sensor und Datensatz passen nicht zusammen.</source>
+        <translation>O DUXO e o conjunto de dados não correspondem.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDatensatzLesen</name>
+    <message>
+        <source>Datei existiert nicht</source>
+        <translation>O ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>Datei Fehler %1</source>
+        <translation>Erro de ficheiro %1</translation>
+    </message>
+</context>
+<context>
+    <name>kvx::TFileForm</name>
+    <message>
+        <source>Firma: </source>
+        <translation>Empresa: </translation>
+    </message>
+    <message>
+        <source>Abt: </source>
+        <translation>Dep.: </translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Local: </translation>
+    </message>
+    <message>
+        <source>Straße: </source>
+        <translation>Rua: </translation>
+    </message>
+    <message>
+        <source>Land:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Kurze Beschreibung (max. 10 Zeilen)</source>
+        <translation>Breve descrição (máx. 10 linhas)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Informationen zum Datensatz</source>
+        <translation>Informações sobre o conjunto de dados</translation>
+    </message>
+    <message>
+        <source>Kelvaro für Windows / Spezial Version  Ausdruck der Register</source>
+        <translation>Kelvaro para Windows / Versão especial  Impressão dos registos</translation>
+    </message>
+    <message>
+        <source>Version: %1/ Typ: %2 B:%3</source>
+        <translation>Versão: %1/ Tipo: %2 B:%3</translation>
+    </message>
+    <message>
+        <source>Typ: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Gedruckt: %1</source>
+        <translation>Impresso: %1</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Abt:</source>
+        <translation>Dep.:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Straße:</source>
+        <translation>Rua:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>:  Nur Empfänger</source>
+        <translation>:  Só recetor</translation>
+    </message>
+    <message>
+        <source>:  Sender/Empfänger</source>
+        <translation>:  Emissor/recetor</translation>
+    </message>
+    <message>
+        <source>:  Sensor gesperrt</source>
+        <translation>:  DUXO bloqueado</translation>
+    </message>
+    <message>
+        <source>:  Nur Sender</source>
+        <translation>:  Só emissor</translation>
+    </message>
+    <message>
+        <source>:   Anf.Schalt. = %1 mm</source>
+        <translation>:   Início comut.= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Schalt.= %1 mm</source>
+        <translation>:   Fim comut.  = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Blindzone   = %1 mm</source>
+        <translation>:   Zona cega   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Erfass.Ber. = %1 mm</source>
+        <translation>:   Alc. deteção= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Hysterese   = %1 mm</source>
+        <translation>:   Histerese   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Mittelwert  = %1</source>
+        <translation>:   Valor médio = %1</translation>
+    </message>
+    <message>
+        <source>:   Dämpfung    = %1</source>
+        <translation>:   Amortecim.  = %1</translation>
+    </message>
+    <message>
+        <source>:   Anf.Analog  = %1 mm</source>
+        <translation>:   Início anal.= %1 mm</translation>
+    </message>
+    <message>
+        <source>:   Ende Analog = %1 mm</source>
+        <translation>:   Fim anal.   = %1 mm</translation>
+    </message>
+    <message>
+        <source>:  0 .. 10 V </source>
+        <translation>:  0 .. 10 V </translation>
+    </message>
+    <message>
+        <source>:  4 .. 20 mA</source>
+        <translation>:  4 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  0 .. 20 mA</source>
+        <translation>:  0 .. 20 mA</translation>
+    </message>
+    <message>
+        <source>:  schnelle Schaltfrequenz</source>
+        <translation>:  frequência de comutação rápida</translation>
+    </message>
+    <message>
+        <source>:  normale Schaltfrequenz</source>
+        <translation>:  frequência de comutação normal</translation>
+    </message>
+    <message>
+        <source>:  Fallende  Kennlinie</source>
+        <translation>:  Característica  descendente</translation>
+    </message>
+    <message>
+        <source>:  Steigende Kennlinie</source>
+        <translation>:  Característica ascendente</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie programmierbar</source>
+        <translation>:  Característica analógica programável</translation>
+    </message>
+    <message>
+        <source>:  Analog Kennlinie einstellbar mit Poti</source>
+        <translation>:  Característica analógica ajustável com potenciómetro</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand gespeichert</source>
+        <translation>:  Estado de comutação memorizado</translation>
+    </message>
+    <message>
+        <source>:  Schaltzustand nicht gespeichert</source>
+        <translation>:  Estado de comutação não memorizado</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte programmierbar</source>
+        <translation>:  Pontos de comutação programáveis</translation>
+    </message>
+    <message>
+        <source>:  Schaltpunkte einstellbar mit Potis</source>
+        <translation>:  Pontos de comutação ajustáveis com potenciómetros</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Schliesser</source>
+        <translation>:  Função de saída : normalmente aberto</translation>
+    </message>
+    <message>
+        <source>:  Ausgangsfunktion : Öffner</source>
+        <translation>:  Função de saída : normalmente fechado</translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AN   </source>
+        <translation>:  Compens. temp. LIGADA  </translation>
+    </message>
+    <message>
+        <source>:  Temp.Kompensation AUS  </source>
+        <translation>:  Compens. temp. DESLIG. </translation>
+    </message>
+    <message>
+        <source>:  Erweiterte Hysterese   </source>
+        <translation>:  Histerese alargada     </translation>
+    </message>
+    <message>
+        <source>:  Normale Hysterese      </source>
+        <translation>:  Histerese normal       </translation>
+    </message>
+    <message>
+        <source>:  Multiplex Anzahl : %1</source>
+        <translation>:  Número multiplex : %1</translation>
+    </message>
+    <message>
+        <source>:  Multiplex Adresse : %1</source>
+        <translation>:  Endereço multiplex : %1</translation>
+    </message>
+    <message>
+        <source>:  PWM-Ausgang</source>
+        <translation>:  Saída PWM</translation>
     </message>
 </context>
 </TS>

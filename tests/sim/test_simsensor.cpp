@@ -332,6 +332,19 @@ TEST_F(SimSensorTest, AnsweredWritesEchoTheStoredValue)
     EXPECT_EQ(client->ask(frame(0x83, 0x01, 0x02)), frame(0xC0, 0x00, 0x80));
 }
 
+TEST_F(SimSensorTest, DroppedBitsAreNotKeptByAWrite)
+{
+    sim.setAnswerWrites(true);
+    ASSERT_TRUE(sim.setType("CA8"));
+    sim.setDroppedBits(13, 0x0040);
+    // Only that pair, only those bits; what the pair held is overwritten as ever.
+    EXPECT_EQ(client->ask(frame(0x8D, 0x12, 0x47)), frame(0x8D, 0x12, 0x07));
+    EXPECT_EQ(sim.pair(13), 0x1207);
+    EXPECT_EQ(client->ask(frame(0x8E, 0x12, 0x47)), frame(0x8E, 0x12, 0x47));
+    sim.setDroppedBits(13, 0);
+    EXPECT_EQ(client->ask(frame(0x8D, 0x00, 0x40)), frame(0x8D, 0x00, 0x40));
+}
+
 TEST_F(SimSensorTest, FaultKindsChangeTheAnswer)
 {
     struct Row {
