@@ -3,6 +3,7 @@
 // hint, the writer's exact bytes, that a failed write keeps the old file and that a file
 // the reader could not read is never overwritten.
 #include "AnsiText.h"
+#include "Dateigrenze.h"
 #include "DateTimeText.h"
 #include "FifoWaechter.h"
 #include "MessageBox.h"
@@ -16,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -428,15 +427,7 @@ TEST_F(Einstellungsdatei, FehlgeschlagenesSchreibenBehaeltAlteDatei)
     Schreiben("kvx.ini", alt);
     Benutzer.Firma = QString(60, QLatin1Char('n'));
 
-    struct rlimit vorherLimit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorherLimit), 0);
-    struct rlimit klein = vorherLimit;
-    klein.rlim_cur = 16;
-    auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const bool ok = IniSchreiben();
-    setrlimit(RLIMIT_FSIZE, &vorherLimit);
-    std::signal(SIGXFSZ, alterHandler);
+    const bool ok = test::MitDateigrenze(16, [] { return IniSchreiben(); });
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(Lesen("kvx.ini"), alt);

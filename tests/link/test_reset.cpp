@@ -3,6 +3,7 @@
 // reading restores exactly what was written, and nothing from a damaged file or from the
 // file of another sensor.
 #include "AnsiText.h"
+#include "Dateigrenze.h"
 #include "DosPath.h"
 #include "FifoWaechter.h"
 #include "MessageBox.h"
@@ -18,11 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <optional>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -406,15 +404,7 @@ TEST_F(ResetDateien, VollesLaufwerkWirdGemeldet)
     ASSERT_TRUE(ResetDatenSchreibenAlt());
     Reg.SE = 1234;
 
-    struct rlimit vorherLimit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorherLimit), 0);
-    struct rlimit klein = vorherLimit;
-    klein.rlim_cur = 16;
-    auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const bool ok = ResetDatenSchreibenAlt();
-    setrlimit(RLIMIT_FSIZE, &vorherLimit);
-    std::signal(SIGXFSZ, alterHandler);
+    const bool ok = test::MitDateigrenze(16, [] { return ResetDatenSchreibenAlt(); });
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(EinzigeMeldung(), "Write Error 101 : RESALT.TMP");

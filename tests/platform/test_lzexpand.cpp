@@ -2,6 +2,7 @@
 // plain files are copied, and damage, a missing source or a target that cannot be written
 // give the Windows LZ error codes without touching an existing target.
 #include "LzExpand.h"
+#include "Dateigrenze.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace kvx::platform;
 
@@ -194,14 +191,8 @@ TEST_F(LzExpand, WriteFailureKeepsTheOldTarget)
     const QByteArray old("old");
     writeAll(path(QStringLiteral("prog.exe")), old);
     // The file size limit stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const long rc = copyLZFile(path(QStringLiteral("in.ex_")), path(QStringLiteral("prog.exe")));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const long rc = kvx::test::MitDateigrenze(
+        1000, [&] { return copyLZFile(path(QStringLiteral("in.ex_")), path(QStringLiteral("prog.exe"))); });
     EXPECT_EQ(rc, LzErrorWrite);
     EXPECT_EQ(readAll(path(QStringLiteral("prog.exe"))), old);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("in.ex_"), QStringLiteral("prog.exe")}));

@@ -4,6 +4,7 @@
 // a target that cannot be made, a settings file that cannot be written. The diskette files
 // are found in the working directory or the installer's own folder, compressed or not.
 #include "SetupFixture.h"
+#include "Dateigrenze.h"
 
 #include "ProgramGroup.h"
 
@@ -11,10 +12,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace setuptest;
 
@@ -736,14 +733,10 @@ TEST_F(Install, SettingsFileErrorsAreReported)
     const QByteArray old("old settings\r\n");
     writeAll(full + QStringLiteral("/KVX.INI"), old);
     form->NaEdit->setText(U("A name long enough to pass the limit"));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    zbsetup::IniAnlegen(full);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    kvx::test::MitDateigrenze(16, [&] {
+        zbsetup::IniAnlegen(full);
+        return 0;
+    });
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Write Error |Close Error Write )101 : KVX\\.INI$"))
                     .match(boxes.shown[0].text)
