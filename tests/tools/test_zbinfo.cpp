@@ -2,6 +2,7 @@
 // what OK stores (cut to the field widths, ten description lines), Cancel, the print button
 // of special mode, and the register printout on the recording canvas, checked by position.
 #include "Grundzustand.h"
+#include "Kataloge.h"
 
 #include "PrintDialog.h"
 #include "PrinterCanvas.h"
@@ -254,6 +255,42 @@ TEST_F(Infodialog, AbgebrochenerDruckdialogDrucktNichts)
     TFileForm* f = Zeigen(false);
     f->DruckBtn->click();
     EXPECT_TRUE(canvas.ops().isEmpty());
+}
+
+// Each edition: the dialog's labels and buttons in the edition's texts, none cut off, none
+// over another or past the frame. KVX_SCREENS names a folder for a picture of each.
+TEST_F(Infodialog, EveryEditionShowsItsTextsWhole)
+{
+    Zustand.SpezialModus = 1;
+    std::vector<const char*> sprachen = {"de"};
+    for (const char* s : test::Sprachen)
+        sprachen.push_back(s);
+    for (const char* sprache : sprachen) {
+        SCOPED_TRACE(sprache);
+        test::Sprache s(sprache);
+        ASSERT_TRUE(s.ok());
+        TFileForm* f = Zeigen(false);
+        EXPECT_EQ(f->OKBtn->isVisible(), true);
+        const QRect innen(QPoint(0, 0), f->size());
+        for (QLabel* l : {f->LFA, f->LAbt, f->Lname, f->Lort, f->Lstr, f->Lland}) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+            EXPECT_LE(l->x() + l->width(), f->EdFA->x()) << l->text().toStdString();
+        }
+        EXPECT_TRUE(innen.contains(f->LText->geometry())) << f->LText->text().toStdString();
+        EXPECT_GE(f->LText->width(), f->LText->sizeHint().width()) << f->LText->text().toStdString();
+        for (QPushButton* b : {f->OKBtn, f->CancelBtn, f->DruckBtn}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_TRUE(innen.contains(b->geometry())) << b->text().toStdString();
+        }
+        EXPECT_FALSE(f->DruckBtn->geometry().intersects(f->OKBtn->geometry()));
+        EXPECT_FALSE(f->OKBtn->geometry().intersects(f->CancelBtn->geometry()));
+        if (QLatin1String(sprache) != QLatin1String("de"))
+            EXPECT_NE(f->LText->text(), QStringLiteral("Kurze Beschreibung (max. 10 Zeilen)")) << "the edition's own text";
+        const QByteArray bilder = qgetenv("KVX_SCREENS");
+        if (!bilder.isEmpty())
+            f->grab().save(QStringLiteral("%1/info_%2.png").arg(QString::fromLocal8Bit(bilder), QLatin1String(sprache)));
+        form.reset();
+    }
 }
 
 } // namespace
