@@ -416,6 +416,10 @@ void TKVXFORM::FormAufbauen(bool Neu)
         AnalogGrafikAus();
 
     GrafikAufbauen();
+    // The characteristic and its marks at the values just built (on the scale GrafikAufbauen
+    // set), not at their design places until the next polling tick redraws them.
+    if (pwm || analog)
+        AnalogKennlinieZeichnen();
 
     sbSPS->setChecked(false);
     sbInter->setChecked(true);

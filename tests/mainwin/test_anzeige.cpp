@@ -419,6 +419,20 @@ TEST_F(Anzeige_, GraphicMarksAndLabels)
     EXPECT_EQ(form->SEFeld->x() + form->SEFeld->width() + 7, 568);
 }
 
+// The display build places the characteristic's marks at the values it shows, without
+// waiting for the next polling tick to redraw them.
+TEST_F(Anzeige_, TheBuildPlacesTheCharacteristicsMarks)
+{
+    Demo("DL8200");
+    form->Timer1->setEnabled(false);
+    form->aaLi->move(1, form->aaLi->y());
+    form->aeLi->move(1, form->aeLi->y());
+    form->FormAufbauen(false);
+    EXPECT_EQ(form->aaLi->x(), 70 + static_cast<int>(Round(Anzeige.AAWert * Massstab.PixelProMM)) - 2);
+    EXPECT_EQ(form->aeLi->x(), 70 + static_cast<int>(Round(Anzeige.AEWert * Massstab.PixelProMM)) - 2);
+    EXPECT_EQ(form->AAfeld->text(), QString::number(Anzeige.AAWert) + QStringLiteral(" mm"));
+}
+
 TEST_F(Anzeige_, OutputCharacteristic)
 {
     Demo("DL8200");

@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <functional>
+
 using namespace kvx;
 using namespace kvx::test;
 
@@ -163,7 +165,9 @@ TEST_F(Befehle, EveryGuardRefusesItsCommand)
         Zustand.*f.flag = f.wert;
         const Programmzustand gesetzt = Zustand;
 
-        (form->*f.befehl)();
+        // Through std::invoke: in the sanitizer build (GCC) a plain call through a pointer
+        // to a member function of the main form jumps to nowhere.
+        std::invoke(f.befehl, *form);
         QTest::qWait(50);
 
         EXPECT_TRUE(s->received().empty());

@@ -108,7 +108,9 @@ TEST_F(DatensatzBefehle, Sperren)
         Zustand.HauptbildAktiv = f.hauptbild;
         Zustand.ZyklusAktiv = f.zyklus;
         Zustand.SensorZugriffAktiv = f.zugriff;
-        (form->*f.handler)();
+        // Through std::invoke: in the sanitizer build (GCC) a plain call through a pointer
+        // to a member function of the main form jumps to nowhere.
+        std::invoke(f.handler, *form);
         EXPECT_EQ(dialoge.size(), f.laeuft ? 1u : 0u);
         Zustand.ZyklusAktiv = 0;
         Zustand.SensorZugriffAktiv = 0;
