@@ -22,6 +22,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kvx {
@@ -84,7 +85,15 @@ void DebugDateiOeffnen()
 
     DateiSchliessen();
     const QString Pfad = platform::findCaseBlind(QString(), QStringLiteral("kvxdebug.txt"));
-    const int fd = ::open(QFile::encodeName(Pfad).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Only a regular file takes the log: a FIFO of that name would hold the program in the
+    // open until some reader came, a device would get the lines. The open does not wait.
+    int fd = ::open(QFile::encodeName(Pfad).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0
+                    || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        ::close(fd);
+        fd = -1;
+    }
     if (fd < 0) {
         const int Ergebnis = platform::dosErrorNumber(platform::FileResult::OpenFailed, Pfad, true);
         Meldung(QCoreApplication::translate("DebugDateiOeffnen", "Open Error Debug File%1 : kvxdebug.txt")

@@ -3,6 +3,8 @@
 // target file is written in one step that can be checked and committed.
 #include "LzExpand.h"
 
+#include "AnsiText.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -183,16 +185,17 @@ long expandSzdd(QByteArray& input, QByteArray& output)
 
 bool isLzCompressed(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openForReading(f, path))
         return false;
     return hasSzddSignature(f.read(8));
 }
 
 long copyLZFile(const QString& source, const QString& target, const LzCopyOptions& options)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    // A regular file only: a FIFO of the source's name would hold the copy until a writer came.
+    QFile in;
+    if (!openForReading(in, source))
         return LzErrorBadInHandle;
     QByteArray raw = in.readAll();
     if (in.error() != QFileDevice::NoError)

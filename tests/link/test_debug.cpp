@@ -3,6 +3,7 @@
 // lines, the command mnemonics, a log file that cannot be created or written, and the
 // debug window's show and hide handlers.
 #include "Zbdebug.h"
+#include "Dateigrenze.h"
 
 #include "DateTimeText.h"
 #include "EventPump.h"
@@ -19,7 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kvx;
 using kvx::sim::Fault;
@@ -177,18 +185,55 @@ TEST_F(DebugTest, LogFileThatCannotBeCreated)
     EXPECT_EQ(memoLines().size(), 2);
 }
 
+// A FIFO of the log file's name is no log file: the open neither waits for a reader nor
+// writes into it. Should the open wait all the same, a reader releases it after a few
+// seconds and the test fails instead of hanging.
+TEST_F(DebugTest, AFifoOfTheLogFilesNameIsRefusedWithoutWaiting)
+{
+    const QByteArray name = QFile::encodeName(QStringLiteral("kvxdebug.txt"));
+    ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
+    std::atomic<bool> fertig{false};
+    std::atomic<bool> freigegeben{false};
+    std::thread waechter([&] {
+        for (int i = 0; i < 30 && !fertig; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!fertig) {
+            freigegeben = true;
+            const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    DebugDateiOeffnen();
+    fertig = true;
+    waechter.join();
+
+    EXPECT_FALSE(freigegeben) << "the open waited for a reader";
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_TRUE(boxen[0].text.startsWith(QStringLiteral("Open Error Debug File"))) << boxen[0].text.toStdString();
+    EXPECT_LT(Protokoll.DebugDatei, 0);
+    ProtokollZeileImmer(QStringLiteral("nirgends hin"));
+}
+
 TEST_F(DebugTest, FullDiskDoesNotStopTheProgram)
 {
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("kvxdebug.txt")));
     Zustand.SpezialModus = 1;
     ASSERT_EQ(ComOeffnen(1), 0);
     EXPECT_TRUE(boxen.empty());
     fensterZeigen();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(lesen(0x41), 0);
-    RedAlertAn(QStringLiteral("x"));
-    RedAlertAus();
+    // The disk is full from here on: no line more reaches the file.
+    const qint64 voll = logBytes().size();
+    test::MitDateigrenze(static_cast<rlim_t>(voll), [&] {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lesen(0x41), 0);
+        RedAlertAn(QStringLiteral("x"));
+        RedAlertAus();
+        return 0;
+    });
+    EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(memoLines().size(), 6);
+    EXPECT_EQ(logBytes().size(), voll);
 }
 
 TEST_F(DebugTest, StatusFiveLineWithoutTheWindow)

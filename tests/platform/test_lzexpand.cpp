@@ -3,6 +3,7 @@
 // give the Windows LZ error codes without touching an existing target.
 #include "LzExpand.h"
 #include "Dateigrenze.h"
+#include "FifoWaechter.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,6 +183,19 @@ TEST_F(LzExpand, MissingSourceAndUnwritableTarget)
     writeAll(path(QStringLiteral("in.ex_")), szdd(noise(100, 1)));
     EXPECT_EQ(copyLZFile(path(QStringLiteral("in.ex_")), path(QStringLiteral("no/such/folder/x.exe"))),
               LzErrorBadOutHandle);
+}
+
+// A FIFO of the source's name is no diskette file: refused at once, never waited on (the
+// guard releases a routine that waits, and the test fails on its result).
+TEST_F(LzExpand, AFifoAsSourceIsRefusedWithoutWaiting)
+{
+    const QString fifo = path(QStringLiteral("fifo.ex_"));
+    kvx::test::FifoWaechter waechter(fifo);
+    ASSERT_TRUE(waechter.ok());
+    EXPECT_FALSE(isLzCompressed(fifo));
+    EXPECT_EQ(copyLZFile(fifo, path(QStringLiteral("x.exe"))), LzErrorBadInHandle);
+    EXPECT_FALSE(waechter.freigegeben());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("x.exe"))));
 }
 
 TEST_F(LzExpand, WriteFailureKeepsTheOldTarget)
