@@ -62,13 +62,6 @@ QString Anzeigename(const QString& pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-// The first "." of the last part of a path, or -1: a dot in a folder's name is no
-// extension.
-qsizetype PunktImNamen(const QString& pfad)
-{
-    return pfad.indexOf(QLatin1Char('.'), pfad.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 bool FamilieN()
 {
     return TypDaten.SensorFamilie == QLatin1String("N");
@@ -385,7 +378,7 @@ bool DateiLesen(const QString& name, QString& pfad, QStringList& z)
 // The chosen name without its extension, as the wrong-type message names it.
 QString OhneEndung(const QString& name)
 {
-    const qsizetype punkt = PunktImNamen(name);
+    const qsizetype punkt = platform::extensionDot(name);
     return Anzeigename(punkt < 0 ? name : name.left(punkt));
 }
 
@@ -456,13 +449,12 @@ const DemoEndung DemoEndungen[] = {
 
 QString DatensatzName(const QString& gewaehlt, const QString& typCode)
 {
-    const qsizetype punkt = PunktImNamen(gewaehlt);
-    return (punkt < 0 ? gewaehlt : gewaehlt.left(punkt)) + QLatin1Char('.') + typCode;
+    return platform::withExtension(gewaehlt, typCode);
 }
 
 QString DatensatzEndung(const QString& gewaehlt)
 {
-    const qsizetype punkt = PunktImNamen(gewaehlt);
+    const qsizetype punkt = platform::extensionDot(gewaehlt);
     return punkt < 0 ? QStringLiteral("xxx") : gewaehlt.mid(punkt + 1);
 }
 
@@ -551,7 +543,7 @@ bool DatensatzLadenNeu()
     if (gewaehlt.isEmpty())
         return false;
     // The dialog offers old-layout files too: a name with an extension is taken as it is.
-    const QString name = PunktImNamen(gewaehlt) >= 0 ? gewaehlt : gewaehlt + QLatin1Char('.') + t.SensorTypCode;
+    const QString name = platform::extensionDot(gewaehlt) >= 0 ? gewaehlt : gewaehlt + QLatin1Char('.') + t.SensorTypCode;
     QString pfad;
     QStringList z;
     if (!DateiLesen(name, pfad, z))
@@ -590,7 +582,7 @@ bool DatensatzLadenDemo()
         return false;
     // Data-set extensions are upper case; the file system may show them otherwise.
     const QString endung =
-        PunktImNamen(gewaehlt) >= 0 ? DatensatzEndung(gewaehlt).toUpper() : DatensatzEndung(gewaehlt);
+        platform::extensionDot(gewaehlt) >= 0 ? DatensatzEndung(gewaehlt).toUpper() : DatensatzEndung(gewaehlt);
     QString pfad;
     QStringList z;
     if (!DateiLesen(gewaehlt, pfad, z))

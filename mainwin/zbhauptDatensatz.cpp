@@ -30,8 +30,7 @@ void DatensatzBefehl(TKVXFORM& form, bool oeffnen)
     } else {
         DatensatzSpeichern();
     }
-    if (!Zustand.SensorZugriffAktiv)
-        form.Timer1->setEnabled(true);
+    zbhauptIntern::Timer1Weiter(form);
 }
 
 // The menu items wait for a measuring tick to end; the tool-bar buttons do not look at it.

@@ -209,8 +209,7 @@ void Taste(TKVXFORM& form, const Feld& f, char Key)
     if (Pruefen(f, edit, v))
         f.Setzer(static_cast<std::uint16_t>(v));
     // A transfer that the setter started switches it on when it ends.
-    if (!Zustand.SensorZugriffAktiv)
-        form.Timer1Schalten(true);
+    Timer1Weiter(form);
 }
 
 // A value menu item: the setter with its ask argument opens its dialog.

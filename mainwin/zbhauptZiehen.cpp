@@ -243,8 +243,7 @@ void TKVXFORM::SchaltLoslassen(bool Anfang)
     const Ziel& z = SchaltZiel(Anfang);
     Programmieren(z);
     // A transfer the setter started switches the polling on when it ends.
-    if (!Zustand.SensorZugriffAktiv)
-        Timer1->setEnabled(true);
+    Timer1Weiter(*this);
 
     // The label stays where the ghost was let go, with the value the sensor keeps.
     const std::uint16_t wert = z.Wert();
@@ -338,8 +337,7 @@ void TKVXFORM::AnalogLoslassen(bool Anfang)
 
     const Ziel& z = AnalogZiel(Anfang);
     Programmieren(z);
-    if (!Zustand.SensorZugriffAktiv)
-        Timer1->setEnabled(true);
+    Timer1Weiter(*this);
 
     // The label goes back to its mark, with the value the sensor keeps.
     const std::uint16_t wert = z.Wert();

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace kvx::platform {
 
 QString findCaseBlind(const QString& dir, const QString& name)
@@ -44,6 +46,18 @@ QString driveC()
 QString onDriveC(const QString& name)
 {
     return findCaseBlind(driveC(), name);
+}
+
+qsizetype extensionDot(const QString& path)
+{
+    const qsizetype folder = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.indexOf(QLatin1Char('.'), folder + 1);
+}
+
+QString withExtension(const QString& path, const QString& extension)
+{
+    const qsizetype dot = extensionDot(path);
+    return (dot < 0 ? path : path.left(dot)) + QLatin1Char('.') + extension;
 }
 
 } // namespace kvx::platform

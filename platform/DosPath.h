@@ -19,4 +19,11 @@ QString driveC();
 // A file on drive C ("RESALT.TMP"), looked up case-blind.
 QString onDriveC(const QString& name);
 
+// Where the extension of a chosen name begins: its file name's first "." (a "." in a
+// folder's name is none), or -1.
+qsizetype extensionDot(const QString& path);
+// The chosen name with its extension replaced: everything from its file name's first "." is
+// cut, then "." + extension is added (LAUF1.DAT with "txt" gives LAUF1.txt).
+QString withExtension(const QString& path, const QString& extension);
+
 } // namespace kvx::platform

@@ -309,14 +309,7 @@ void AuswertungMesswert(std::int16_t MM)
 
 QString AufzeichnungsName(const QString& Gewaehlt)
 {
-    // The rule cuts the file name only: a "." in a folder's name stays where it is.
-    const qsizetype Trenner = std::max(Gewaehlt.lastIndexOf(QLatin1Char('/')), Gewaehlt.lastIndexOf(QLatin1Char('\\')));
-    const QString Ordner = Gewaehlt.left(Trenner + 1);
-    QString Datei = Gewaehlt.mid(Trenner + 1);
-    const qsizetype Punkt = Datei.indexOf(QLatin1Char('.'));
-    if (Punkt >= 0)
-        Datei.truncate(Punkt);
-    return Ordner + Datei + QStringLiteral(".txt");
+    return platform::withExtension(Gewaehlt, QStringLiteral("txt"));
 }
 
 void zbmathZuruecksetzen()
