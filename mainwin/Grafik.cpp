@@ -1,6 +1,8 @@
 // The drawn controls of the main window and the pictures the program paints itself.
 #include "Grafik.h"
 
+#include "GraphicControls.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -11,7 +13,10 @@ namespace kvx {
 
 // --- Shape -----------------------------------------------------------------------------------
 
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    platform::setGraphicControl(this);
+}
 
 void Shape::setArt(Art art)
 {
@@ -78,7 +83,10 @@ void Shape::mouseReleaseEvent(QMouseEvent* e)
 
 // --- Bild ------------------------------------------------------------------------------------
 
-Bild::Bild(QWidget* parent) : QWidget(parent) {}
+Bild::Bild(QWidget* parent) : QWidget(parent)
+{
+    platform::setGraphicControl(this);
+}
 
 void Bild::setBild(const QImage& bild)
 {

@@ -4,6 +4,7 @@
 
 #include "Programmzustand.h"
 #include "Zbinput.h"
+#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,6 +55,7 @@ TAnzeigeForm::TAnzeigeForm(QWidget* parent)
     pal.setColor(QPalette::WindowText, Qt::black);
     EntAnzeige->setPalette(pal);
     Leeren();
+    platform::stackGraphicControlsBelow(this);
 }
 
 TAnzeigeForm::~TAnzeigeForm()

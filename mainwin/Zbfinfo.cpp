@@ -6,6 +6,7 @@
 #include "kvxLesen.h"
 #include "Zbinput.h"
 #include "zbhaupt.h"
+#include "GraphicControls.h"
 
 #include <QColor>
 #include <QFont>
@@ -106,6 +107,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     btxt = Beschriftung(Panel1, "btxt", 11, 247, 258, 16);
     btxt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    platform::stackGraphicControlsBelow(this);
 }
 
 void TAboutBox::FormShow()

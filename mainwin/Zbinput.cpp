@@ -3,6 +3,7 @@
 #include "Zbinput.h"
 
 #include "LineBreaks.h"
+#include "GraphicControls.h"
 
 #include <QFont>
 #include <QFrame>
@@ -77,6 +78,7 @@ TInputDialog::TInputDialog(QWidget* parent)
 
     setTabOrder(Edit1, OKBtn);
     setTabOrder(OKBtn, CancelBtn);
+    platform::stackGraphicControlsBelow(this);
 }
 
 void TInputDialog::FormShow()

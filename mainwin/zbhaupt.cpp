@@ -7,6 +7,7 @@
 
 #include "Cursor.h"
 #include "EventPump.h"
+#include "GraphicControls.h"
 #include "Grafik.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
@@ -71,6 +72,7 @@ void zbhauptZuruecksetzen()
 TKVXFORM::TKVXFORM(QWidget* parent) : QMainWindow(parent)
 {
     FormularErstellen();
+    platform::stackGraphicControlsBelow(this);
     // Its first painting starts the main display's build.
     HalloPanel->installEventFilter(this);
     KVXFORM = this;
@@ -94,6 +96,7 @@ void TKVXFORM::HauptanzeigeSicherstellen()
         for (QWidget* teil : {static_cast<QWidget*>(DemoWahl), GrafikPanel, static_cast<QWidget*>(EinstellEbene)})
             TexteSetzen(teil);
     }
+    platform::stackGraphicControlsBelow(this);
 }
 
 TKVXFORM::~TKVXFORM()

@@ -12,6 +12,7 @@
 #include "LzExpand.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
+#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -604,6 +605,7 @@ TSetForm::TSetForm(QWidget* parent) : QWidget(parent)
     connect(knExit, &QPushButton::clicked, this, [this] { knExitClick(); });
 
     DdeClient.setLink(QStringLiteral("progman"), QStringLiteral("progman"));
+    kvx::platform::stackGraphicControlsBelow(this);
 }
 
 TSetForm::~TSetForm()

@@ -6,6 +6,7 @@
 #include "DateTimeText.h"
 #include "Numeric.h"
 #include "PrinterCanvas.h"
+#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -233,6 +234,7 @@ TRegForm::TRegForm(QWidget* parent) : QDialog(parent)
     wknexit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(wknprint, &QToolButton::clicked, this, [this] { wknprintClick(); });
     connect(wknexit, &QToolButton::clicked, this, [this] { wknexitClick(); });
+    kvx::platform::stackGraphicControlsBelow(this);
 }
 
 TRegForm::~TRegForm()

@@ -3095,7 +3095,7 @@
     </message>
     <message>
         <source>Close Error Write %1 : Aufzeichnungsdatei</source>
-        <translation>Close Error Write %1 : Aufzeichnungsdatei</translation>
+        <translation>Close Error Write %1 : opnamebestand</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "kvxDatensatz.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
+#include "GraphicControls.h"
 
 #include <QEvent>
 #include <QFont>
@@ -100,6 +101,7 @@ TFileForm::TFileForm(QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TFileForm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TFileForm::CancelBtnClick);
     connect(DruckBtn, &QPushButton::clicked, this, &TFileForm::DruckBtnClick);
+    platform::stackGraphicControlsBelow(this);
 }
 
 void TFileForm::showEvent(QShowEvent* e)

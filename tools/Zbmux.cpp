@@ -8,6 +8,7 @@
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
 #include "kvxwrite.h"
+#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -72,6 +73,7 @@ TMuxForm::TMuxForm(QWidget* parent)
     setTabOrder(muxAdrEdit, mkprog);
     setTabOrder(mkprog, mkexit);
     g_muxForm = this;
+    platform::stackGraphicControlsBelow(this);
 }
 
 TMuxForm::~TMuxForm() = default;

@@ -18,6 +18,7 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
+#include "GraphicControls.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -305,6 +306,7 @@ TWerteeditor::TWerteeditor(QWidget* parent) : QDialog(parent)
     connect(knEnde, &QPushButton::clicked, this, &TWerteeditor::knEndeClick);
 
     g_editor = this;
+    platform::stackGraphicControlsBelow(this);
 }
 
 TWerteeditor::~TWerteeditor()

@@ -14,6 +14,7 @@
 #include "kvxDatei.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
+#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -239,6 +240,7 @@ Twerteform::Twerteform(const QString& ProgrammTitel, const QString& ProgrammVers
     connect(wknprint, &QPushButton::clicked, this, &Twerteform::wknprintClick);
     connect(wsbExit, &QToolButton::clicked, this, &Twerteform::wsbExitClick);
     connect(wknexit, &QPushButton::clicked, this, &Twerteform::wknexitClick);
+    platform::stackGraphicControlsBelow(this);
 }
 
 Twerteform::~Twerteform()

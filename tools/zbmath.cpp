@@ -7,6 +7,7 @@
 #include "FileDialog.h"
 #include "Werkzeugfenster.h"
 #include "Zbalert.h"
+#include "GraphicControls.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -132,6 +133,7 @@ TMathForm::TMathForm(QWidget* parent)
     connect(math_stop, &QPushButton::clicked, this, &TMathForm::math_stopClick);
 
     g_mathForm = this;
+    platform::stackGraphicControlsBelow(this);
 }
 
 TMathForm::~TMathForm()

@@ -11,6 +11,7 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
+#include "GraphicControls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -177,6 +178,7 @@ TPotiForm::TPotiForm(QWidget* parent)
     connect(m_freiTimer, &QTimer::timeout, this, &TPotiForm::FreiPruefen);
 
     g_potiForm = this;
+    platform::stackGraphicControlsBelow(this);
 }
 
 TPotiForm::~TPotiForm() = default;

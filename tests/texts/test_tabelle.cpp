@@ -496,3 +496,16 @@ TEST(Kataloge, KeepEnglishAndGermanTextsInTheRowsTheEditionsDo)
         EXPECT_EQ(gleich[i], englisch[i]) << Sprachen[i];
     EXPECT_EQ(niederlaendischDeutsch, 9);
 }
+
+TEST(Kataloge, NameTheFilesInTheEditionsLanguage)
+{
+    // A message names a file by its file name (KVX.INI, RESALT.TMP) or in the edition's own
+    // words; the German word for a file stays in no catalogue.
+    for (int i = 0; i < 6; ++i) {
+        const Katalog& k = KatalogHolen(i);
+        for (auto it = k.Eintraege.cbegin(); it != k.Eintraege.cend(); ++it) {
+            EXPECT_FALSE(it->Uebersetzung.contains(QStringLiteral("datei"), Qt::CaseInsensitive))
+                << Sprachen[i] << ": " << it->Uebersetzung.toStdString();
+        }
+    }
+}

@@ -5,6 +5,7 @@
 // pseudo-terminal; the modal editor is driven by a timer and closed by its "ENDE".
 #include "Editorrahmen.h"
 #include "HauptformFixture.h"
+#include "Mausklick.h"
 
 #include "Programmzustand.h"
 #include "Zbalert.h"
@@ -67,6 +68,18 @@ protected:
         fahrer->start();
     }
 
+    // The road a service technician takes to the preselect buttons: Strg+A on the start
+    // panel, the service code, Enter.
+    void VorwahlZeigen()
+    {
+        QTest::keyClick(form, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(form->PassFeld->isVisible());
+        QTest::keyClicks(form->PassFeld, QStringLiteral("QXV"));
+        QTest::keyClick(form->PassFeld, Qt::Key_Return);
+        ASSERT_TRUE(form->com1_ohne->isVisible());
+        ASSERT_TRUE(form->com2_ohne->isVisible());
+    }
+
     std::unique_ptr<QTimer> fahrer;
     bool gesehen = false;
 };
@@ -77,6 +90,7 @@ TEST_F(Editoraufruf, APreselectButtonOpensTheEditorWithoutReadingTheType)
 {
     sim::SimSensor* s = SensorAn(1, QStringLiteral("CA8"));
     Starten();
+    VorwahlZeigen();
     std::vector<sim::Frame> bisDahin;
     QString zeileDabei;
     std::uint8_t vorwahlDabei = 0;
@@ -86,7 +100,8 @@ TEST_F(Editoraufruf, APreselectButtonOpensTheEditorWithoutReadingTheType)
         vorwahlDabei = Zustand.VorwahlModus;
         EXPECT_EQ(e.Text(1, 1), HexText(Reg.SE));
     });
-    form->com1_ohne->click();
+    EXPECT_EQ(WidgetAnStelle(form->com1_ohne, form->com1_ohne->rect().center()), form->com1_ohne);
+    KlickAnStelle(form->com1_ohne);
 
     EXPECT_TRUE(gesehen);
     // The sensor got the editor's read and nothing before it: no type read, no resync.
@@ -111,7 +126,8 @@ TEST_F(Editoraufruf, APreselectButtonOpensTheEditorWithoutReadingTheType)
 TEST_F(Editoraufruf, APreselectPortThatCannotBeOpenedEndsTheProgram)
 {
     Starten();
-    form->com2_ohne->click();
+    VorwahlZeigen();
+    KlickAnStelle(form->com2_ohne);
     const QStringList t = BoxTexte();
     ASSERT_EQ(t.size(), 2) << t.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(t[0].startsWith(QStringLiteral("OPEN Error : COM2"))) << t[0].toStdString();
