@@ -170,6 +170,24 @@ bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
     return true;
 }
 
+// A byte register is programmed from its low 8 bits only, and KV, KI of family A share one
+// byte as nibbles. With no known family (the register editor on a port without a sensor
+// type) only the 16-bit words bound the values.
+std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, const QString& familie)
+{
+    using R = SensorRegister;
+    const bool a = familie == QLatin1String("A");
+    const bool an = a || familie == QLatin1String("N");
+    for (auto w : {&R::SE, &R::SA, &R::EB, &R::NB, &R::SI, &R::ES, &R::LT, &R::AA, &R::AE, &R::REF, &R::EZ})
+        if (glied == w)
+            return 0xFFFF;
+    if (glied == &R::TZ || glied == &R::UK)
+        return an ? 0xFF : 0xFFFF;
+    if (glied == &R::KV || glied == &R::KI)
+        return a ? 0x0F : 0xFF;
+    return 0xFF;
+}
+
 // --- settings file -----------------------------------------------------------------------
 
 void IniLesen()
@@ -418,8 +436,11 @@ bool ResetLesen(const ResetDateiArt& art)
     SensorRegister neu = Reg;
     std::uint16_t fr = 0;
     for (size_t i = 0; i < glieder.size(); ++i) {
+        // A byte register beyond 255 would be programmed as its low byte: the file is
+        // damaged, as one with text in a number line.
+        const std::uint16_t max = glieder[i] ? RegisterHoechstwert(glieder[i], familie) : FRHoechstwert;
         std::uint16_t wert = 0;
-        if (!ZahlLesen(z.at(3 + static_cast<qsizetype>(i)), wert)) {
+        if (!ZahlLesen(z.at(3 + static_cast<qsizetype>(i)), wert) || wert > max) {
             melden(art.lesFehler, IoFehlerZahlformat);
             return false;
         }

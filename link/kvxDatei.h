@@ -7,6 +7,7 @@
 #pragma once
 
 #include "AnsiText.h"
+#include "kvxLesen.h"
 
 #include <QString>
 
@@ -94,7 +95,8 @@ bool ResetDatenSchreibenAlt();
 bool ResetDatenSchreibenNeu();
 // Read the reset file back into the register image. True when restored; on any failure the
 // error is shown and the register image and type data are left as they were. A file whose
-// family or range (lines 2 and 3) is not the connected sensor's is refused.
+// family or range (lines 2 and 3) is not the connected sensor's is refused, and so is one
+// with a value its register cannot hold (the data sets' bounds).
 bool ResetDatenLesenAlt();
 bool ResetDatenLesenNeu();
 // Deletes the reset file of the connected sensor's family (program exit, end of polling).
@@ -106,6 +108,11 @@ void ResetDateiLoeschen();
 constexpr int IoFehlerZahlformat = 106;
 // Reads a number line: an unsigned 16-bit decimal, blanks around it allowed.
 bool ZahlLesen(const QString& zeile, std::uint16_t& wert);
+// The largest value a register of the family may take from a file (data set or reset
+// file); FR, a byte, takes at most FRHoechstwert. A larger number would reach the sensor
+// as some other value.
+std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, const QString& familie);
+constexpr std::uint16_t FRHoechstwert = 0xFF;
 
 // Back to the state at program start (tests).
 void kvxDateiZuruecksetzen();

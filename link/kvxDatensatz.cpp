@@ -40,7 +40,7 @@ using platform::FileResult;
 using Glied = std::uint16_t SensorRegister::*;
 
 // A file with the information block has 51 lines; an older one, whose line 1 is a note,
-// ends after line 31.
+// ends after line 31 as far as the readers are concerned.
 constexpr int ZeilenMitInfo = 51;
 constexpr int ZeilenOhneInfo = 31;
 constexpr int ErsteRegisterzeile = 4;
@@ -108,25 +108,6 @@ const std::array<Paarzeile, 4> Paarzeilen{{{&SensorRegister::MT, &SensorRegister
                                            {&SensorRegister::TL, &SensorRegister::F1},
                                            {&SensorRegister::F2, &SensorRegister::F3},
                                            {&SensorRegister::TE, &SensorRegister::F4}}};
-
-// The largest value a register of the family holds: a byte register is programmed from its
-// low 8 bits only and KV, KI of family A share one byte as nibbles, so a larger number in a
-// file would reach the sensor as some other value. With no known family (the register
-// editor on a port without a sensor type) only the 16-bit words bound the values.
-std::uint16_t Hoechstwert(Glied g, const QString& familie)
-{
-    using R = SensorRegister;
-    const bool a = familie == QLatin1String("A");
-    const bool an = a || familie == QLatin1String("N");
-    for (Glied w : {&R::SE, &R::SA, &R::EB, &R::NB, &R::SI, &R::ES, &R::LT, &R::AA, &R::AE, &R::REF, &R::EZ})
-        if (g == w)
-            return 0xFFFF;
-    if (g == &R::TZ || g == &R::UK)
-        return an ? 0xFF : 0xFFFF;
-    if (g == &R::KV || g == &R::KI)
-        return a ? 0x0F : 0xFF;
-    return 0xFF;
-}
 
 QString Einzeilig(QString text, int max)
 {
@@ -267,8 +248,10 @@ Zahlbefund ZahlAmZeilenanfang(const QString& zeile, std::uint16_t& wert)
 }
 
 // Lines 4 to 51 of z into a copy of the register image and of DsInfo, with the registers
-// bounded by the family's widths. False, with the message shown, when a line is missing,
-// a number line holds no number or too large a one, or the file goes on after its end.
+// bounded by the family's widths. False, with the message shown, when a line is missing or
+// a number line holds no number or too large a one. What follows the last line read is not
+// looked at: a comment an editor added at the end, or lines 32 to 51 of a file whose magic
+// an editor changed (saved as UTF-8, its line 1 is then a note).
 bool Einlesen(const QStringList& z, const QString& pfad, Mitte mitte, bool paare, Geladen& g)
 {
     g.notiz = z.value(0).left(255);
@@ -279,13 +262,6 @@ bool Einlesen(const QStringList& z, const QString& pfad, Mitte mitte, bool paare
     if (z.size() < zeilen) {
         EndetVor(pfad, static_cast<int>(z.size()) + 1);
         return false;
-    }
-    for (qsizetype i = zeilen; i < z.size(); ++i) {
-        if (!z.at(i).trimmed().isEmpty()) {
-            Unlesbar(pfad,
-                     QCoreApplication::translate("DatensatzLaden", "Die Datei hat mehr als %1 Zeilen.").arg(zeilen));
-            return false;
-        }
     }
 
     auto zahl = [&](int nr, std::uint16_t max, std::uint16_t& wert) {
@@ -304,7 +280,8 @@ bool Einlesen(const QStringList& z, const QString& pfad, Mitte mitte, bool paare
     int nr = ErsteRegisterzeile;
     for (const Registerzeile& zeile : Registerzeilen(mitte)) {
         std::uint16_t wert = 0;
-        const std::uint16_t max = zeile.fr ? 0xFF : zeile.glied ? Hoechstwert(zeile.glied, familie) : 0xFFFF;
+        const std::uint16_t max =
+            zeile.fr ? FRHoechstwert : zeile.glied ? RegisterHoechstwert(zeile.glied, familie) : 0xFFFF;
         if (!zahl(nr, max, wert))
             return false;
         if (zeile.fr)
@@ -348,19 +325,21 @@ void Uebernehmen(const Geladen& g)
     MagicGefunden = g.magic;
 }
 
-// The file the user chose, read whole: false with the message shown when it does not
-// exist, cannot be read or has not even its three head lines.
-bool DateiLesen(const QString& name, QString& pfad, QStringList& z)
+// The file the user chose, read whole: false with the message shown when it is missing,
+// cannot be opened or read, or has not even its three head lines. Only a name under which
+// nothing stands is missing (fehlt); a file the user may not read, a folder or a FIFO of
+// that name is an open error with its I/O error number (oeffnen, its %1), as every other
+// file error.
+bool DateiLesen(const QString& name, const QString& fehlt, const QString& oeffnen, QString& pfad, QStringList& z)
 {
     pfad = platform::findCaseBlind(name);
-    if (!DateiExistiert(pfad)) {
-        Fehler(QCoreApplication::translate("DatensatzLaden", "Datei :%1\rExistiert nicht! ").arg(Anzeigename(name)));
+    if (!QFileInfo::exists(pfad)) {
+        Fehler(fehlt);
         return false;
     }
     const FileResult r = platform::readAnsiFile(pfad, z);
     if (r == FileResult::OpenFailed) {
-        Fehler(QCoreApplication::translate("DatensatzLaden", "Datei Fehler : Lesen / Öffnen %1")
-                   .arg(platform::dosErrorNumber(r, pfad, false)));
+        Fehler(oeffnen.arg(platform::dosErrorNumber(r, pfad, false)));
         return false;
     }
     if (r != FileResult::Ok) {
@@ -373,6 +352,14 @@ bool DateiLesen(const QString& name, QString& pfad, QStringList& z)
         return false;
     }
     return true;
+}
+
+// DateiLesen with the data-set loaders' texts.
+bool DatensatzDateiLesen(const QString& name, QString& pfad, QStringList& z)
+{
+    return DateiLesen(
+        name, QCoreApplication::translate("DatensatzLaden", "Datei :%1\rExistiert nicht! ").arg(Anzeigename(name)),
+        QCoreApplication::translate("DatensatzLaden", "Datei Fehler : Lesen / Öffnen %1"), pfad, z);
 }
 
 // The chosen name without its extension, as the wrong-type message names it.
@@ -505,7 +492,7 @@ bool DatensatzLadenAlt()
     const QString name = DatensatzName(gewaehlt, code);
     QString pfad;
     QStringList z;
-    if (!DateiLesen(name, pfad, z))
+    if (!DatensatzDateiLesen(name, pfad, z))
         return false;
     if (z.at(1).left(255) != TypDaten.SensorFamilie) {
         FalscherTyp(name);
@@ -546,7 +533,7 @@ bool DatensatzLadenNeu()
     const QString name = platform::extensionDot(gewaehlt) >= 0 ? gewaehlt : gewaehlt + QLatin1Char('.') + t.SensorTypCode;
     QString pfad;
     QStringList z;
-    if (!DateiLesen(name, pfad, z))
+    if (!DatensatzDateiLesen(name, pfad, z))
         return false;
     const QString familie = z.at(1).left(255);
     bool alt = false;
@@ -585,7 +572,7 @@ bool DatensatzLadenDemo()
         platform::extensionDot(gewaehlt) >= 0 ? DatensatzEndung(gewaehlt).toUpper() : DatensatzEndung(gewaehlt);
     QString pfad;
     QStringList z;
-    if (!DateiLesen(gewaehlt, pfad, z))
+    if (!DatensatzDateiLesen(gewaehlt, pfad, z))
         return false;
 
     RedAlertAn(QCoreApplication::translate("DatensatzLaden", "Data load"));
@@ -689,22 +676,11 @@ bool EditorDatensatzLesen()
     const QString gewaehlt = OpenDialog1Ausfuehren(QStringLiteral("KELVARO | *.*"));
     if (gewaehlt.isEmpty())
         return false;
-    const QString pfad = platform::findCaseBlind(gewaehlt);
-    if (!DateiExistiert(pfad)) {
-        Fehler(QCoreApplication::translate("EditorDatensatzLesen", "Datei existiert nicht"));
-        return false;
-    }
+    QString pfad;
     QStringList z;
-    const FileResult r = platform::readAnsiFile(pfad, z);
-    if (r != FileResult::Ok) {
-        Fehler(QCoreApplication::translate("EditorDatensatzLesen", "Datei Fehler %1")
-                   .arg(platform::dosErrorNumber(r, pfad, false)));
+    if (!DateiLesen(gewaehlt, QCoreApplication::translate("EditorDatensatzLesen", "Datei existiert nicht"),
+                    QCoreApplication::translate("EditorDatensatzLesen", "Datei Fehler %1"), pfad, z))
         return false;
-    }
-    if (z.size() < 3) {
-        EndetVor(pfad, static_cast<int>(z.size()) + 1);
-        return false;
-    }
     // The layout is the file's own, as line 2 names it: the lines 15 to 17 of an old-layout
     // file are KV, KI and KT, and its lines 32 to 35 repeat the magic.
     const QString familie = z.at(1).left(255);

@@ -45,8 +45,11 @@ bool DatensatzOeffnen();
 bool DatensatzSpeichernAlt();
 bool DatensatzSpeichernNeu();
 // Each reads the whole file and checks it before anything is taken: a file that is short,
-// long, has text or too large a number in a number line, or belongs to another family,
-// changes nothing and is reported with its name. True when the registers were loaded.
+// has text or too large a number in a number line, or belongs to another family, changes
+// nothing and is reported with its name; lines after the last one read are not looked at.
+// A file that stands under the chosen name but cannot be opened is reported with the
+// open's I/O error number, only a name with nothing under it as missing. True when the
+// registers were loaded.
 bool DatensatzLadenAlt();
 bool DatensatzLadenNeu();
 bool DatensatzLadenDemo();

@@ -3164,10 +3164,6 @@
         <translation>The file ends before line %1.</translation>
     </message>
     <message>
-        <source>Die Datei hat mehr als %1 Zeilen.</source>
-        <translation>The file has more than %1 lines.</translation>
-    </message>
-    <message>
         <source>Zeile %1 ist keine Zahl.</source>
         <translation>Line %1 is not a number.</translation>
     </message>

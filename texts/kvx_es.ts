@@ -3164,10 +3164,6 @@
         <translation>El fichero termina antes de la línea %1.</translation>
     </message>
     <message>
-        <source>Die Datei hat mehr als %1 Zeilen.</source>
-        <translation>El fichero tiene más de %1 líneas.</translation>
-    </message>
-    <message>
         <source>Zeile %1 ist keine Zahl.</source>
         <translation>La línea %1 no es un número.</translation>
     </message>

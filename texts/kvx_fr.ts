@@ -3164,10 +3164,6 @@
         <translation>Le fichier se termine avant la ligne %1.</translation>
     </message>
     <message>
-        <source>Die Datei hat mehr als %1 Zeilen.</source>
-        <translation>Le fichier a plus de %1 lignes.</translation>
-    </message>
-    <message>
         <source>Zeile %1 ist keine Zahl.</source>
         <translation>La ligne %1 n'est pas un nombre.</translation>
     </message>

@@ -3164,10 +3164,6 @@
         <translation>Il file termina prima della riga %1.</translation>
     </message>
     <message>
-        <source>Die Datei hat mehr als %1 Zeilen.</source>
-        <translation>Il file ha più di %1 righe.</translation>
-    </message>
-    <message>
         <source>Zeile %1 ist keine Zahl.</source>
         <translation>La riga %1 non è un numero.</translation>
     </message>

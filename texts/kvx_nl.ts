@@ -3164,10 +3164,6 @@
         <translation>Het bestand eindigt vóór regel %1.</translation>
     </message>
     <message>
-        <source>Die Datei hat mehr als %1 Zeilen.</source>
-        <translation>Het bestand heeft meer dan %1 regels.</translation>
-    </message>
-    <message>
         <source>Zeile %1 ist keine Zahl.</source>
         <translation>Regel %1 is geen getal.</translation>
     </message>

@@ -3164,10 +3164,6 @@
         <translation>O ficheiro termina antes da linha %1.</translation>
     </message>
     <message>
-        <source>Die Datei hat mehr als %1 Zeilen.</source>
-        <translation>O ficheiro tem mais de %1 linhas.</translation>
-    </message>
-    <message>
         <source>Zeile %1 ist keine Zahl.</source>
         <translation>A linha %1 não é um número.</translation>
     </message>

@@ -5,7 +5,9 @@
 // sets change nothing; the register editor's loader reads each layout by its own marks.
 #include "AnsiText.h"
 #include "Dateigrenze.h"
+#include "FifoWaechter.h"
 #include "MessageBox.h"
+#include "OhneLeserecht.h"
 #include "Programmzustand.h"
 #include "Registermuster.h"
 #include "Sensorlink.h"
@@ -22,6 +24,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -596,7 +599,6 @@ TEST_F(Datensatz, SchlechteDateienAendernNichts)
     const Fall faelle[] = {
         {"truncated", TypA, [](auto& z) { z.resize(40); }, "Die Datei endet vor Zeile 41."},
         {"note file too short", TypA, [](auto& z) { z.resize(20); z[0] = "Notiz"; }, "Die Datei endet vor Zeile 21."},
-        {"too many lines", TypA, [](auto& z) { z.push_back("mehr"); }, "Die Datei hat mehr als 51 Zeilen."},
         {"text in a number line", TypA, ersetzen(8, "zwölf"), "Zeile 8 ist keine Zahl."},
         {"empty number line", TypA, ersetzen(30, ""), "Zeile 30 ist keine Zahl."},
         {"number above 65535", TypA, ersetzen(6, "65536"), "Zeile 6 ist größer als 65535."},
@@ -666,7 +668,138 @@ TEST_F(Datensatz, KeinDatensatzOderKeineDatei)
     }
 }
 
+// Something stands under the chosen name but cannot be opened: it is reported with the
+// open's I/O error number, not called missing, and nothing is taken.
+TEST_F(Datensatz, UnoeffnbareDateiHeisstNichtFehlend)
+{
+    enum class Hindernis { KeinLeserecht, Ordner, Fifo };
+    struct Fall {
+        const char* name;
+        Hindernis hindernis;
+        bool (*lader)();
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"no read permission", Hindernis::KeinLeserecht, DatensatzLadenAlt, "Datei Fehler : Lesen / Öffnen 5"},
+        {"a folder of the name", Hindernis::Ordner, DatensatzLadenAlt, "Datei Fehler : Lesen / Öffnen 5"},
+        {"a FIFO of the name", Hindernis::Fifo, DatensatzLadenAlt, "Datei Fehler : Lesen / Öffnen 5"},
+        {"register editor, no read permission", Hindernis::KeinLeserecht, EditorDatensatzLesen, "Datei Fehler 5"},
+        {"register editor, a folder of the name", Hindernis::Ordner, EditorDatensatzLesen, "Datei Fehler 5"},
+    };
+    const QString name = QStringLiteral("GESPERRT.BA4");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Sensor(TypA);
+        InfoSetzen();
+        boxen.clear();
+        std::optional<test::FifoWaechter> fifo;
+        switch (f.hindernis) {
+        case Hindernis::KeinLeserecht: Schreiben(name, Datei(AltZeilen("A", "U400"))); break;
+        case Hindernis::Ordner: ASSERT_TRUE(QDir(ordner()).mkdir(name)); break;
+        case Hindernis::Fifo:
+            fifo.emplace(pfad(name));
+            ASSERT_TRUE(fifo->ok());
+            break;
+        }
+        fenster.oeffnenAntworten = {pfad(name)};
+        const SensorRegister vorher = Reg;
+        const bool geladen =
+            f.hindernis == Hindernis::KeinLeserecht ? test::OhneLeserecht(pfad(name), f.lader) : f.lader();
+        EXPECT_FALSE(geladen);
+        EXPECT_EQ(Reg, vorher);
+        EXPECT_EQ(DsInfo.Firma, QStringLiteral("Vorher"));
+        ASSERT_EQ(boxen.size(), 1u) << Texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(boxen[0].text.toStdString(), std::string(f.text));
+        EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Error);
+        if (fifo) {
+            EXPECT_FALSE(fifo->freigegeben()) << "the loader waited for a writer of the FIFO";
+        }
+        fifo.reset();
+        QFile::remove(pfad(name));
+        QDir(ordner()).rmdir(name);
+    }
+}
+
+// A data set as a text editor saves it again: in UTF-8, perhaps with a byte-order mark.
+QByteArray AlsUtf8(const QByteArray& ansi, bool bom)
+{
+    return (bom ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray()) + platform::fromAnsi(ansi).toUtf8();
+}
+
+// The readers read their fixed lines and do not look at what follows: a comment added at
+// the end, or lines 32 to 51 of a file whose magic an editor changed (its line 1 is then a
+// note, and lines 2 to 31 are read).
+TEST_F(Datensatz, WasNachDenGelesenenZeilenStehtZaehltNicht)
+{
+    struct Fall {
+        const char* name;
+        Sensortyp typ;
+        QByteArray inhalt;
+        bool (*lader)();
+        bool magic;
+    };
+    const QByteArray alt = Datei(AltZeilen("A", "U400"));
+    const QByteArray neu = Datei(NeuZeilen());
+    const Fall faelle[] = {
+        {"a comment after line 51", TypA, alt + "; geprueft am 3.4.\r\n", DatensatzLadenAlt, true},
+        {"new layout, lines after line 51", TypN, neu + "\r\nKommentar\r\n", DatensatzLadenNeu, true},
+        {"a note file goes on after line 31", TypA,
+         Datei(AltZeilen("A", "U400", false)) + "weitere Zeile\r\n123456\r\n", DatensatzLadenAlt, false},
+        {"saved as UTF-8", TypA, AlsUtf8(alt, false), DatensatzLadenAlt, false},
+        {"saved as UTF-8 with a byte-order mark", TypA, AlsUtf8(alt, true), DatensatzLadenAlt, false},
+        {"new layout saved as UTF-8", TypN, AlsUtf8(neu, false), DatensatzLadenNeu, false},
+        {"register editor, a comment after line 51", TypN, neu + "Kommentar\r\n", EditorDatensatzLesen, true},
+        {"register editor, saved as UTF-8 with a byte-order mark", TypN, AlsUtf8(neu, true), EditorDatensatzLesen,
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Sensor(f.typ);
+        InfoSetzen();
+        boxen.clear();
+        fenster.infoDialoge.clear();
+        const QString name = QStringLiteral("MEHR.") + f.typ.code;
+        Schreiben(name, f.inhalt);
+        fenster.oeffnenAntworten = {pfad(name)};
+        const bool geladen = f.lader();
+        QFile::remove(pfad(name));
+        EXPECT_TRUE(geladen);
+        EXPECT_TRUE(boxen.empty()) << Texte().join(QLatin1Char('|')).toStdString();
+        if (!geladen)
+            continue;
+        EXPECT_EQ(MagicGefunden, f.magic);
+        EXPECT_EQ(GespeicherteNotiz, platform::fromAnsi(f.inhalt.left(f.inhalt.indexOf('\r'))));
+        EXPECT_EQ(Reg.SE, 1001);
+        EXPECT_EQ(Reg.VS, 39) << "line 28";
+        if (f.magic) {
+            EXPECT_EQ(DsInfo.Firma, QStringLiteral("Müller GmbH"));
+            EXPECT_EQ(DsInfo.Beschreibung[9], QStringLiteral("Zeile 10"));
+        } else {
+            EXPECT_EQ(DsInfo.Firma, QStringLiteral("Vorher")) << "lines 36 to 51 are not read";
+            EXPECT_EQ(Reg.MT, Muster().MT) << "lines 32 to 35 are not read";
+        }
+    }
+}
+
 // --- opening ----------------------------------------------------------------------------------------
+
+// A data set an editor saved as UTF-8 with a byte-order mark: its line 1 is no longer the
+// magic, so opening asks with that line as the note instead of refusing the file.
+TEST_F(Datensatz, Utf8GespeicherterSatzFragtMitDerNotiz)
+{
+    Sensor(TypA);
+    InfoSetzen();
+    Schreiben(QStringLiteral("UTF8.BA4"), AlsUtf8(Datei(AltZeilen("A", "U400")), true));
+    fenster.oeffnenAntworten = {pfad(QStringLiteral("UTF8.BA4"))};
+    antworten = {MsgAnswer::No};
+    EXPECT_FALSE(DatensatzOeffnen());
+    ASSERT_EQ(boxen.size(), 1u) << Texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxen[0].text.toStdString(), "Gespeicherte Notiz :\rï»¿Â°Â°KVX98Â°Â°\r\r"
+                                           "Geladene Daten überschreiben die Sensor Parameter !\r"
+                                           "Sensor programmieren ?");
+    EXPECT_EQ(boxen[0].icon, platform::MsgIcon::Question);
+    EXPECT_TRUE(fenster.infoDialoge.empty());
+}
 
 // Declined in the information dialog: neither the registers nor the information of the file
 // stay.

@@ -356,6 +356,59 @@ TEST_F(ResetDateien, BeschaedigteDateiStelltNichtsWiederHer)
     EXPECT_EQ(Reg.OP, 8);
 }
 
+// A value its register cannot hold is damage too: a byte register beyond 255 would be
+// programmed as its low byte (TZ = 300 as 44). The bounds are the family's, those of the
+// data sets.
+TEST_F(ResetDateien, WertJenseitsDesRegistersStelltNichtsWiederHer)
+{
+    struct Fall {
+        const char* name;
+        const char* familie;
+        int zeile;
+        const char* wert;
+        std::uint16_t SensorRegister::*glied; // nullptr: FR
+        const char* meldung;                  // empty: restored
+    };
+    using R = SensorRegister;
+    const Fall faelle[] = {
+        {"RESNEU.TMP, TZ 300", "N", 9, "300", &R::TZ, "Read Error 106 : RESNEU.TMP"},
+        {"RESALT.TMP family A, TZ 300", "A", 9, "300", &R::TZ, "Read Error 106 : RESALT.TMP"},
+        {"RESALT.TMP family S, TZ is a word", "S", 9, "300", &R::TZ, ""},
+        {"RESALT.TMP family A, KV nibble 16", "A", 15, "16", &R::KV, "Read Error 106 : RESALT.TMP"},
+        {"RESALT.TMP family S, KV byte 16", "S", 15, "16", &R::KV, ""},
+        {"RESALT.TMP, FR 256", "A", 27, "256", nullptr, "Read Error 106 : RESALT.TMP"},
+        {"RESALT.TMP, FR 255", "A", 27, "255", nullptr, ""},
+        {"RESNEU.TMP, OP 256", "N", 29, "256", &R::OP, "Read Error 106 : RESNEU.TMP"},
+        {"RESNEU.TMP, ES is a word", "N", 27, "65535", &R::ES, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        boxen.clear();
+        Entfernen();
+        const bool neu = QLatin1String(f.familie) == QLatin1String("N");
+        Sensor(f.familie, "400");
+        ASSERT_TRUE(neu ? ResetDatenSchreibenNeu() : ResetDatenSchreibenAlt());
+        const char* datei = neu ? "RESNEU.TMP" : "RESALT.TMP";
+        QStringList z = platform::splitAnsiLines(Lesen(datei));
+        z[f.zeile - 1] = QString::fromLatin1(f.wert);
+        Schreiben(datei, platform::ansiLines(z));
+
+        Reg = SensorRegister{};
+        Reg.SE = 1111;
+        const SensorRegister vorher = Reg;
+        const bool restored = neu ? ResetDatenLesenNeu() : ResetDatenLesenAlt();
+        if (*f.meldung == 0) {
+            EXPECT_TRUE(restored);
+            EXPECT_TRUE(boxen.empty());
+            EXPECT_EQ(static_cast<unsigned>(f.glied ? Reg.*f.glied : Reg.FR), QString::fromLatin1(f.wert).toUInt());
+            continue;
+        }
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
+        EXPECT_EQ(Reg, vorher);
+    }
+}
+
 // Drive C cannot take the file: the writer says so and the connection can go on.
 TEST_F(ResetDateien, NichtSchreibbaresLaufwerkWirdGemeldet)
 {
