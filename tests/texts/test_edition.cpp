@@ -1,7 +1,9 @@
 // Tests of one edition, built as that edition's program is (kvx_edition): its help
-// file, its own catalogue and Qt's catalogue of its language, and the help calls that
-// open the help file beside the program. The same source is built once per edition.
+// file, its own catalogue and Qt's catalogue of its language, its texts on the main form,
+// and the help calls that open the help file beside the program. The same source is built
+// once per edition.
 #include "Edition.h"
+#include "Hauptformtexte.h"
 #include "HelpViewer.h"
 #include "MessageBox.h"
 #include "kvxTexte.h"
@@ -15,6 +17,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,8 @@ void Laden()
 const int Kontexte[] = {100,  700,  1200, 1300, 1400, 1500, 1600, 1700, 1800, 1850,
                         1900, 1910, 2000, 2400, 2800, 3000, 3010, 3020, 3030};
 
+using EditionHauptform = test::Hauptformtexte;
+
 struct Meldungen {
     Meldungen()
     {
@@ -86,21 +93,28 @@ TEST(Edition, NamesItsLanguageAndHelpFile)
     EXPECT_EQ(HilfeDatei(), QLatin1String(e.hilfe));
 }
 
-TEST(Edition, ShowsItsTextsOnTheMainWindow)
+// The main form started as the edition's program starts it: every row of the text table
+// shows its control the edition's text (the German one in the German edition, otherwise the
+// one of the edition's catalogue), the controls of the main display built after the show
+// handler included; a control without a row keeps its German form text.
+TEST_F(EditionHauptform, ShowsTheEditionsTextOfEveryRow)
 {
     Laden();
-    const Erwartung& e = Diese();
-    QWidget form;
-    auto* messen = new QToolButton(&form);
-    messen->setObjectName("sbMeEin");
-    auto* menue = new QMenu(&form);
-    menue->setObjectName("M_T49");
-    auto* vorwahl = new QPushButton(QStringLiteral("COM1 Vorwahl"), &form);
-    vorwahl->setObjectName("com1_ohne");
-    TexteSetzen(&form);
-    EXPECT_EQ(messen->text(), QString::fromUtf8(e.messenEin));
-    EXPECT_EQ(menue->title(), QString::fromUtf8(e.schaltausgang));
-    EXPECT_EQ(vorwahl->text(), "COM1 Vorwahl");
+    ASSERT_NO_FATAL_FAILURE(FormMitAllenSeiten());
+    const bool deutsch = EditionSprache() == "de";
+    const int katalog = int(std::find(std::begin(test::Sprachen), std::end(test::Sprachen), EditionSprache())
+                            - std::begin(test::Sprachen));
+    ASSERT_TRUE(deutsch || katalog < int(std::size(test::Sprachen))) << EditionSprache().toStdString();
+    for (const TexteSetzenZeile& z : TexteSetzenTabelle()) {
+        QString text = deutsch ? QString::fromUtf8(z.Text.source) : test::KatalogText(katalog, z);
+        // A hint's line breaks as the tool tip shows them.
+        if (z.Art == TextArt::Hint)
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        EXPECT_EQ(Gezeigt(z), text) << test::Schluessel(z).toStdString();
+    }
+    EXPECT_EQ(form->sbMeEin->text(), QString::fromUtf8(Diese().messenEin));
+    EXPECT_EQ(form->M_T49->title(), QString::fromUtf8(Diese().schaltausgang));
+    EXPECT_EQ(form->com1_ohne->text(), "COM1 Vorwahl");
 }
 
 TEST(Edition, StandardButtonsSpeakItsLanguage)

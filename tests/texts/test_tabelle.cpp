@@ -1,49 +1,25 @@
-// Tests of the edition text table and TexteSetzen, and of the six catalogues that
-// translate it (texts/kvx_*.ts and the .qm files the build makes of them).
-#include "Kataloge.h"
+// Tests of the edition text table and TexteSetzen, on the real main form and on small
+// forms of their own, and of the six catalogues that translate the table (texts/kvx_*.ts
+// and the .qm files the build makes of them).
+#include "Hauptformtexte.h"
 #include "RadioGroup.h"
 #include "kvxTexte.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace kvx;
 using namespace kvx::test;
 
 namespace {
-
-QString Art(const TexteSetzenZeile& z)
-{
-    switch (z.Art) {
-    case TextArt::Caption: return {};
-    case TextArt::Item: return QStringLiteral("item %1").arg(z.Index);
-    case TextArt::Tab: return QStringLiteral("tab %1").arg(z.Index);
-    case TextArt::Hint: return QStringLiteral("hint");
-    }
-    return {};
-}
-
-// "<control>[ <kind>]", the name a row goes by in the catalogues.
-QString Schluessel(const TexteSetzenZeile& z)
-{
-    const QString art = Art(z);
-    return art.isEmpty() ? QString::fromLatin1(z.Steuerelement)
-                         : QString::fromLatin1(z.Steuerelement) + QLatin1Char(' ') + art;
-}
 
 const TexteSetzenZeile* Zeile(const QString& schluessel)
 {
@@ -52,109 +28,6 @@ const TexteSetzenZeile* Zeile(const QString& schluessel)
             return &z;
     }
     return nullptr;
-}
-
-// A stand-in for the main form carrying every control the table names, each of the kind
-// the main form gives it: radio groups for the rows with items, the demo notebook, the
-// top-level menus as QMenus, the other menu items as QActions, tool-bar buttons, start
-// panel buttons, labels, group boxes, edit fields and the graphic's marks.
-class Formular {
-public:
-    Formular()
-    {
-        QSet<QString> mitItems, mitCaption;
-        for (const TexteSetzenZeile& z : TexteSetzenTabelle()) {
-            if (z.Art == TextArt::Item)
-                mitItems.insert(QString::fromLatin1(z.Steuerelement));
-            if (z.Art == TextArt::Caption)
-                mitCaption.insert(QString::fromLatin1(z.Steuerelement));
-        }
-        auto* menues = new QMenu(&form);
-        const QSet<QString> hauptmenues = {"M_DA", "M_BE", "M_AN", "M_SA", "M_EI",
-                                           "M_AA", "M_P_W", "M_T49", "M_HI"};
-        const QSet<QString> kaesten = {"SchaltBox", "AnalogBox", "PWMBox", "EinBox"};
-        const QSet<QString> startpanel = {"kCOM1", "kCom2", "kDemo", "kAuto"};
-        for (const TexteSetzenZeile& z : TexteSetzenTabelle()) {
-            const QString name = QString::fromLatin1(z.Steuerelement);
-            if (form.findChild<QObject*>(name))
-                continue;
-            QObject* o = nullptr;
-            if (mitItems.contains(name)) {
-                auto* g = new platform::RadioGroup(&form);
-                g->setItems({"a", "b", "c"});
-                o = g;
-            } else if (name == "DemoWahl") {
-                auto* t = new QTabWidget(&form);
-                for (int i = 0; i < 3; ++i)
-                    t->addTab(new QWidget, QStringLiteral("x"));
-                o = t;
-            } else if (hauptmenues.contains(name)) {
-                o = new QMenu(&form);
-            } else if (kaesten.contains(name)) {
-                o = new QGroupBox(&form);
-            } else if (name.startsWith("sb") || name.startsWith("Sb")) {
-                o = new QToolButton(&form);
-            } else if (startpanel.contains(name) || name.startsWith("DL") || name.startsWith("DK")) {
-                o = new QPushButton(&form);
-            } else if (name.endsWith("label", Qt::CaseInsensitive) || name == "fFehlermeldung") {
-                o = new QLabel(&form);
-            } else if (!mitCaption.contains(name)) {
-                // Hint only: edit fields, value fields and the graphic's marks.
-                o = name.endsWith("edit", Qt::CaseInsensitive) ? static_cast<QWidget*>(new QLineEdit(&form))
-                                                               : new QLabel(&form);
-            } else {
-                auto* a = new QAction(menues);
-                menues->addAction(a);
-                o = a;
-            }
-            o->setObjectName(name);
-        }
-    }
-
-    QString Lesen(const TexteSetzenZeile& z) const
-    {
-        QObject* o = form.findChild<QObject*>(QString::fromLatin1(z.Steuerelement));
-        if (!o)
-            return QStringLiteral("<missing>");
-        switch (z.Art) {
-        case TextArt::Caption:
-            if (auto* a = qobject_cast<QAction*>(o))
-                return a->text();
-            if (auto* m = qobject_cast<QMenu*>(o))
-                return m->title();
-            if (auto* g = qobject_cast<QGroupBox*>(o))
-                return g->title();
-            if (auto* b = qobject_cast<QAbstractButton*>(o))
-                return b->text();
-            if (auto* l = qobject_cast<QLabel*>(o))
-                return l->text();
-            break;
-        case TextArt::Item:
-            if (auto* g = qobject_cast<platform::RadioGroup*>(o))
-                return g->items().value(z.Index);
-            break;
-        case TextArt::Tab:
-            if (auto* t = qobject_cast<QTabWidget*>(o))
-                return t->tabText(z.Index);
-            break;
-        case TextArt::Hint:
-            if (auto* a = qobject_cast<QAction*>(o))
-                return a->toolTip();
-            if (auto* w = qobject_cast<QWidget*>(o))
-                return w->toolTip();
-            break;
-        }
-        return QStringLiteral("<wrong kind>");
-    }
-
-    QWidget form;
-};
-
-QString Uebersetzung(int sprache, const TexteSetzenZeile& z)
-{
-    return KatalogHolen(sprache)
-        .Eintraege.value(Kennung("TexteSetzen", QString::fromUtf8(z.Text.source), QString::fromUtf8(z.Text.comment)))
-        .Uebersetzung;
 }
 
 } // namespace
@@ -206,12 +79,15 @@ TEST(TexteSetzenTabelle, KeepsTheBlanksOfTheGermanTexts)
     }
 }
 
-TEST(TexteSetzen, WritesEveryRowIntoAFormCarryingEveryControl)
+// Every row names one control of the main form, built as the program builds it, of the
+// kind the row writes: a control renamed on the form would keep its German text in every
+// edition, since TexteSetzen skips a name it does not find.
+TEST_F(Hauptformtexte, EveryRowFindsItsControlOnTheMainForm)
 {
-    Formular f;
-    TexteSetzen(&f.form);
+    ASSERT_NO_FATAL_FAILURE(FormMitAllenSeiten());
+    TexteSetzen(form);
     for (const TexteSetzenZeile& z : TexteSetzenTabelle())
-        EXPECT_EQ(f.Lesen(z), QString::fromUtf8(z.Text.source)) << Schluessel(z).toStdString();
+        EXPECT_EQ(Gezeigt(z), QString::fromUtf8(z.Text.source)) << Schluessel(z).toStdString();
 }
 
 TEST(TexteSetzen, SkipsMissingControlsAndLeavesOthersAlone)
@@ -246,7 +122,7 @@ TEST(TexteSetzen, SkipsMissingControlsAndLeavesOthersAlone)
     EXPECT_EQ(debug->text(), "Debug");
 }
 
-TEST(TexteSetzen, WritesTheEditionsTexts)
+TEST_F(Hauptformtexte, TexteSetzenWritesTheLanguagesTextsIntoTheMainForm)
 {
     struct Fall {
         const char* sprache;
@@ -278,14 +154,14 @@ TEST(TexteSetzen, WritesTheEditionsTexts)
         {"pt", "M_AA", "Saída Analógica "},
         {"pt", "SAlabel hint", "Presionar o botão direito do \"mouse\"  para selecionar a ajuda"},
     };
+    ASSERT_NO_FATAL_FAILURE(FormMitAllenSeiten());
     for (const Fall& fall : faelle) {
         Sprache sprache(fall.sprache);
         ASSERT_TRUE(sprache.ok()) << fall.sprache;
-        Formular f;
-        TexteSetzen(&f.form);
+        TexteSetzen(form);
         const TexteSetzenZeile* z = Zeile(QString::fromLatin1(fall.schluessel));
         ASSERT_NE(z, nullptr) << fall.schluessel;
-        EXPECT_EQ(f.Lesen(*z), QString::fromUtf8(fall.text)) << fall.sprache << " " << fall.schluessel;
+        EXPECT_EQ(Gezeigt(*z), QString::fromUtf8(fall.text)) << fall.sprache << " " << fall.schluessel;
     }
 }
 
@@ -482,14 +358,14 @@ TEST(Kataloge, KeepEnglishAndGermanTextsInTheRowsTheEditionsDo)
     int gleich[6] = {};
     for (const TexteSetzenZeile& z : TexteSetzenTabelle()) {
         const QString deutsch = QString::fromUtf8(z.Text.source);
-        const QString en = Uebersetzung(0, z);
+        const QString en = KatalogText(0, z);
         if (en == deutsch)
             continue;
         for (int i = 1; i < 6; ++i) {
-            if (Uebersetzung(i, z) == en)
+            if (KatalogText(i, z) == en)
                 ++gleich[i];
         }
-        if (Uebersetzung(3, z) == deutsch)
+        if (KatalogText(3, z) == deutsch)
             ++niederlaendischDeutsch;
     }
     for (int i = 1; i < 6; ++i)
