@@ -60,17 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvxDateiZuruecksetzen();
     ProgrammzustandZuruecksetzen();
     Reg = Muster();
-    TypDaten.SensorFamilie = neu ? QStringLiteral("N") : QStringLiteral("A");
+    TypDaten.SensorFamilie = neu ? Familie::N : Familie::A;
     TypDaten.SensorBereich = QStringLiteral("U400");
     if (sensorDerDatei) {
         const QStringList z = platform::splitAnsiLines(
             QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
         if (z.size() >= 3) {
-            TypDaten.SensorFamilie = z.at(1);
+            // A line 2 that names no family can be no connected sensor's.
+            for (const Familie f : {Familie::S, Familie::A, Familie::N}) {
+                if (z.at(1) == FamilienText(f))
+                    TypDaten.SensorFamilie = f;
+            }
             TypDaten.SensorBereich = z.at(2);
         }
     }
-    const QString familie = TypDaten.SensorFamilie;
+    const Familie familie = TypDaten.SensorFamilie;
     const QString bereich = TypDaten.SensorBereich;
     auto lesen = [neu] { return neu ? ResetDatenLesenNeu() : ResetDatenLesenAlt(); };
 

@@ -5,6 +5,33 @@ namespace kvx {
 
 Programmzustand Zustand;
 
+Transfersperre::Transfersperre() noexcept
+{
+    Zustand.SensorZugriffAktiv = 1;
+}
+
+Transfersperre::~Transfersperre()
+{
+    Freigeben();
+}
+
+void Transfersperre::Freigeben() noexcept
+{
+    if (m_haelt)
+        Zustand.SensorZugriffAktiv = 0;
+    m_haelt = false;
+}
+
+void Transfersperre::Weitergeben() noexcept
+{
+    m_haelt = false;
+}
+
+void WeitergegebeneSperreAufheben()
+{
+    Zustand.SensorZugriffAktiv = 0;
+}
+
 void ProgrammzustandZuruecksetzen()
 {
     Zustand = Programmzustand{};

@@ -37,6 +37,32 @@ struct Programmzustand {
 
 extern Programmzustand Zustand;
 
+// The transfer lock `SensorZugriffAktiv` held by one transfer: set when the guard is made,
+// cleared when it ends, on every way out. A lock is not counted: the end of any transfer
+// clears it, also one that an enclosing transfer set (a read-all inside a bridge switch).
+// A transfer that runs on after its starter returns is handed on: the starter's guard
+// then clears nothing, and the transfer that takes over clears the lock at its own end
+// (the read-all after the type read, the programming sequence after the setter).
+class Transfersperre {
+public:
+    Transfersperre() noexcept;
+    ~Transfersperre();
+    Transfersperre(const Transfersperre&) = delete;
+    Transfersperre& operator=(const Transfersperre&) = delete;
+
+    // Clears the lock now; the rest of the scope runs without it.
+    void Freigeben() noexcept;
+    // Leaves the lock set for the transfer that takes over and clears it.
+    void Weitergeben() noexcept;
+
+private:
+    bool m_haelt = true;
+};
+
+// Ends a transfer that was handed on when none takes it over (a type read that failed,
+// so no read-all follows): clears the lock.
+void WeitergegebeneSperreAufheben();
+
 // Back to the state at program start (tests).
 void ProgrammzustandZuruecksetzen();
 

@@ -235,7 +235,7 @@ void WerteUmrechnenN()
         Optionen.ZweiSchaltausgaenge = Bit(GA, 6);
     Optionen.Funktionsmodus = (GA & 0x18) >> 3;
 
-    if (Reg.SK == 56 || Reg.SK == 57) {
+    if (const char* pwmCode = PWMCodeSuchen(Reg.SK)) {
         Optionen.AnalogAusgangGewaehlt = 0;
         if (Bit(GA, 2)) {
             Optionen.PWMAusgangGewaehlt = 1;
@@ -243,7 +243,7 @@ void WerteUmrechnenN()
             // The PWM output takes the switching output's place (the identification keeps one).
             TypDaten.AnzahlSchaltausgaenge = 0;
             AusgangsSuffixSetzen("+P");
-            TypDaten.SensorTypCode = Reg.SK == 56 ? QStringLiteral("DA5") : QStringLiteral("DA7");
+            TypDaten.SensorTypCode = QString::fromLatin1(pwmCode);
         } else {
             Optionen.PWMAusgangGewaehlt = 0;
             TypDaten.HatPWMAusgang = 0;

@@ -173,11 +173,11 @@ bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
 // A byte register is programmed from its low 8 bits only, and KV, KI of family A share one
 // byte as nibbles. With no known family (the register editor on a port without a sensor
 // type) only the 16-bit words bound the values.
-std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, const QString& familie)
+std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, Familie familie)
 {
     using R = SensorRegister;
-    const bool a = familie == QLatin1String("A");
-    const bool an = a || familie == QLatin1String("N");
+    const bool a = familie == Familie::A;
+    const bool an = a || familie == Familie::N;
     for (auto w : {&R::SE, &R::SA, &R::EB, &R::NB, &R::SI, &R::ES, &R::LT, &R::AA, &R::AE, &R::REF, &R::EZ})
         if (glied == w)
             return 0xFFFF;
@@ -367,7 +367,7 @@ const ResetDateiArt ResetNeu{
 // Family "N" has the new layout; every other family (S, A) the old one.
 bool FamiliePasst(const ResetDateiArt& art)
 {
-    return (TypDaten.SensorFamilie == QLatin1String("N")) == (art.layout == ResetLayout::Neu);
+    return (TypDaten.SensorFamilie == Familie::N) == (art.layout == ResetLayout::Neu);
 }
 
 QString ResetPfad(const ResetDateiArt& art)
@@ -382,7 +382,7 @@ bool ResetSchreiben(const ResetDateiArt& art)
         return false;
     }
     Timer1Schalten(false);
-    QStringList z{QString::fromUtf8(art.kopf) + QString::fromUtf8(ResetKopfFirma), TypDaten.SensorFamilie,
+    QStringList z{QString::fromUtf8(art.kopf) + QString::fromUtf8(ResetKopfFirma), FamilienText(TypDaten.SensorFamilie),
                   TypDaten.SensorBereich};
     for (auto glied : ResetRegister(art.layout))
         z << QString::number(glied ? Reg.*glied : Reg.FR);
@@ -429,7 +429,7 @@ bool ResetLesen(const ResetDateiArt& art)
     }
     const QString familie = z.at(1).left(255);
     const QString bereich = z.at(2).left(255);
-    if (familie != TypDaten.SensorFamilie || bereich != TypDaten.SensorBereich) {
+    if (familie != FamilienText(TypDaten.SensorFamilie) || bereich != TypDaten.SensorBereich) {
         Fehler(QCoreApplication::translate(art.lesRoutine, art.lesFremd).arg(familie, bereich));
         return false;
     }
@@ -438,7 +438,7 @@ bool ResetLesen(const ResetDateiArt& art)
     for (size_t i = 0; i < glieder.size(); ++i) {
         // A byte register beyond 255 would be programmed as its low byte: the file is
         // damaged, as one with text in a number line.
-        const std::uint16_t max = glieder[i] ? RegisterHoechstwert(glieder[i], familie) : FRHoechstwert;
+        const std::uint16_t max = glieder[i] ? RegisterHoechstwert(glieder[i], TypDaten.SensorFamilie) : FRHoechstwert;
         std::uint16_t wert = 0;
         if (!ZahlLesen(z.at(3 + static_cast<qsizetype>(i)), wert) || wert > max) {
             melden(art.lesFehler, IoFehlerZahlformat);
@@ -477,7 +477,7 @@ bool ResetDatenLesenNeu()
 
 void ResetDateiLoeschen()
 {
-    const bool neu = TypDaten.SensorFamilie == QLatin1String("N");
+    const bool neu = TypDaten.SensorFamilie == Familie::N;
     QFile::remove(ResetPfad(neu ? ResetNeu : ResetAlt));
 }
 

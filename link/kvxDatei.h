@@ -111,7 +111,7 @@ bool ZahlLesen(const QString& zeile, std::uint16_t& wert);
 // The largest value a register of the family may take from a file (data set or reset
 // file); FR, a byte, takes at most FRHoechstwert. A larger number would reach the sensor
 // as some other value.
-std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, const QString& familie);
+std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, Familie familie);
 constexpr std::uint16_t FRHoechstwert = 0xFF;
 
 // Back to the state at program start (tests).

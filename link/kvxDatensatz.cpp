@@ -64,12 +64,12 @@ QString Anzeigename(const QString& pfad)
 
 bool FamilieN()
 {
-    return TypDaten.SensorFamilie == QLatin1String("N");
+    return TypDaten.SensorFamilie == Familie::N;
 }
 
 bool FamilieAlt()
 {
-    return TypDaten.SensorFamilie == QLatin1String("S") || TypDaten.SensorFamilie == QLatin1String("A");
+    return TypDaten.SensorFamilie == Familie::S || TypDaten.SensorFamilie == Familie::A;
 }
 
 // What lines 15 to 17 carry: KV, KI, KT in the old layout; KA, 0, REF in the new one.
@@ -121,7 +121,7 @@ QString Einzeilig(QString text, int max)
 QStringList DatensatzZeilen(bool neu)
 {
     const SensorRegister& r = Reg;
-    QStringList z{DatensatzMagic(), TypDaten.SensorFamilie, TypDaten.SensorBereich};
+    QStringList z{DatensatzMagic(), FamilienText(TypDaten.SensorFamilie), TypDaten.SensorBereich};
     for (const Registerzeile& zeile : Registerzeilen(neu ? Mitte::KAREF : Mitte::KVKIKT))
         z << QString::number(zeile.fr ? r.FR : zeile.glied ? r.*zeile.glied : 0);
     for (const Paarzeile& p : Paarzeilen)
@@ -276,7 +276,7 @@ bool Einlesen(const QStringList& z, const QString& pfad, Mitte mitte, bool paare
         return false;
     };
 
-    const QString& familie = TypDaten.SensorFamilie;
+    const Familie familie = TypDaten.SensorFamilie;
     int nr = ErsteRegisterzeile;
     for (const Registerzeile& zeile : Registerzeilen(mitte)) {
         std::uint16_t wert = 0;
@@ -379,7 +379,7 @@ void FalscherTyp(const QString& name)
 // only when the user says so.
 bool BereichPasst(const QString& bereich)
 {
-    if (TypDaten.SensorFamilie != QLatin1String("A") || bereich == TypDaten.SensorBereich)
+    if (TypDaten.SensorFamilie != Familie::A || bereich == TypDaten.SensorBereich)
         return true;
     if (BereichOhnePraefix() == bereich)
         return Frage(QCoreApplication::translate(
@@ -494,7 +494,7 @@ bool DatensatzLadenAlt()
     QStringList z;
     if (!DatensatzDateiLesen(name, pfad, z))
         return false;
-    if (z.at(1).left(255) != TypDaten.SensorFamilie) {
+    if (z.at(1).left(255) != FamilienText(TypDaten.SensorFamilie)) {
         FalscherTyp(name);
         return false;
     }
@@ -641,9 +641,9 @@ bool DatensatzOeffnen()
         FormAufbauen();
         return false;
     }
-    if (TypDaten.SensorFamilie == QLatin1String("S"))
+    if (TypDaten.SensorFamilie == Familie::S)
         WerteUmrechnenS();
-    else if (TypDaten.SensorFamilie == QLatin1String("A"))
+    else if (TypDaten.SensorFamilie == Familie::A)
         WerteUmrechnenA();
     else
         WerteUmrechnenN();

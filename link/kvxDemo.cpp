@@ -34,7 +34,7 @@ std::uint16_t SensorRegister::* const RegisterDerSpalte[SpaltenAnzahl] = {
 
 // What a type writes besides its registers; -1 in a flag = left as it is.
 struct DemoTyp {
-    const char* Familie;
+    Familie SensorFamilie;
     const char* Bereich;   // the plain range text
     bool Praefix;          // the loader puts "I" (GA 141) or "U" in front itself
     const char* Bestellnummer;
@@ -56,76 +56,76 @@ struct DemoTyp {
     std::int32_t R[SpaltenAnzahl];
 };
 
-const DemoTyp DL7400{"A", "400", false, "7XQ1401- Demo!", "BA4", 1.0L, 20, 55, 2907, 70, 500,
+const DemoTyp DL7400{Familie::A, "400", false, "7XQ1401- Demo!", "BA4", 1.0L, 20, 55, 2907, 70, 500,
                      2, 0, 0, X, 1, X, 1, 0.0L,
                      {3500, 500, 1574, 40, 179, 17, 0, 2, 1, 11, 1, 10, 2, 2, 0,
                       5, 205, 155, 100, 4000, 1, 16, 141, X, X, X, X, X, X, X}};
-const DemoTyp DL7200{"A", "200", false, "7XQ1402- Demo!", "BA2", 1.0L, 30, 180, 10465, 250, 500,
+const DemoTyp DL7200{Familie::A, "200", false, "7XQ1402- Demo!", "BA2", 1.0L, 30, 180, 10465, 250, 500,
                      2, 0, 0, X, 1, X, 1, 0.0L,
                      {3500, 500, 6859, 113, 906, 19, 0, 7, 5, 36, 1, 10, 2, 2, 0,
                       5, 205, 508, 150, 4000, 1, 16, 141, X, X, X, X, X, X, X}};
-const DemoTyp DL7120{"A", "120", false, "7XQ1404- Demo!", "BA1", 1.0L, 70, 380, 27500, 500, 500,
+const DemoTyp DL7120{Familie::A, "120", false, "7XQ1404- Demo!", "BA1", 1.0L, 70, 380, 27500, 500, 500,
                      2, 0, 0, X, 1, X, 1, 0.0L,
                      {3500, 500, 16016, 210, 1996, 22, 0, 10, 7, 8, 1, 10, 2, 2, 0,
                       5, 205, 155, 100, 4000, 1, 16, 141, X, X, X, X, X, X, X}};
 // Allows a detection range up to 54651 mm, unlike DL880 with the same registers.
-const DemoTyp DL780{"A", "80", false, "7XQ1403- Demo!", "BA8", 1.0L, 80, 550, 54651, 700, 500,
+const DemoTyp DL780{Familie::A, "80", false, "7XQ1403- Demo!", "BA8", 1.0L, 80, 550, 54651, 700, 500,
                     2, 0, 0, X, 1, X, 1, 0.0L,
                     {3500, 500, 33146, 310, 3054, 199, 0, 16, 11, 118, 1, 10, 2, 2, 0,
                      5, 205, 3356, 150, 4000, 1, 16, 141, X, X, X, X, X, X, X}};
 
-const DemoTyp DL8400{"A", "400", true, "7XQ1501- Demo!", "BA4", 1.0L, 20, 50, 2907, 70, 500,
+const DemoTyp DL8400{Familie::A, "400", true, "7XQ1501- Demo!", "BA4", 1.0L, 20, 50, 2907, 70, 500,
                      1, 1, 0, X, X, X, X, 0.0L,
                      {3500, 500, 1574, 40, 179, 17, 0, 2, 1, 11, 1, 10, 2, 2, 0,
                       5, 205, 155, 100, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
-const DemoTyp DL8200{"A", "200", true, "7XQ1502- Demo!", "BA2", 1.0L, 30, 190, 10465, 250, 500,
+const DemoTyp DL8200{Familie::A, "200", true, "7XQ1502- Demo!", "BA2", 1.0L, 30, 190, 10465, 250, 500,
                      1, 1, 0, X, X, X, X, 0.0L,
                      {3500, 500, 6859, 113, 906, 19, 0, 7, 5, 36, 1, 10, 2, 2, 0,
                       5, 205, 508, 150, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
-const DemoTyp DL8120{"A", "120", true, "7XQ1504- Demo!", "BA1", 1.0L, 70, 380, 27500, 500, 500,
+const DemoTyp DL8120{Familie::A, "120", true, "7XQ1504- Demo!", "BA1", 1.0L, 70, 380, 27500, 500, 500,
                      1, 1, 0, X, X, X, X, 0.0L,
                      {3500, 500, 16016, 210, 1996, 22, 0, 10, 7, 8, 1, 10, 2, 2, 0,
                       5, 205, 155, 100, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
-const DemoTyp DL880{"A", "80", true, "7XQ1503- Demo!", "BA8", 1.0L, 80, 550, 8000, 700, 500,
+const DemoTyp DL880{Familie::A, "80", true, "7XQ1503- Demo!", "BA8", 1.0L, 80, 550, 8000, 700, 500,
                     1, 1, 0, X, X, X, X, 0.0L,
                     {3500, 500, 33146, 310, 3054, 199, 0, 16, 11, 118, 1, 10, 2, 2, 0,
                      5, 205, 3356, 150, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
-const DemoTyp DL860{"A", "60", true, "7XQ1505- Demo!", "BA6", 1.0L, 90, 720, 12000, 900, 500,
+const DemoTyp DL860{Familie::A, "60", true, "7XQ1505- Demo!", "BA6", 1.0L, 90, 720, 12000, 900, 500,
                     1, 1, 0, X, X, X, X, 0.0L,
                     {4096, 500, 55200, 460, 4005, 192, 0, 17, 9, 125, 1, 10, 3, 2, 0,
                      12, 205, 3356, 150, 3979, 1, 16, 141, 1, 1, X, X, X, X, X}};
 
-const DemoTyp DK400S{"N", "400", true, "7XQ1601 - Demo!", "DA4", 1.25L, 20, 45, 2907, 70, 500,
+const DemoTyp DK400S{Familie::N, "400", true, "7XQ1601 - Demo!", "DA4", 1.25L, 20, 45, 2907, 70, 500,
                      1, 0, 0, X, X, 1, X, 0.0L,
                      {3500, 500, 1167, 40, 83, 17, 57, 2, 1, 11, 1, 10, X, X, 0,
                       5, 205, 155, 100, 4000, 1, 16, 138, 1, 1, X, X, X, X, X}};
-const DemoTyp DK200S{"N", "200", false, "7XQ1602 - Demo!", "DA2", 1.25L, 30, 180, 10465, 250, 500,
+const DemoTyp DK200S{Familie::N, "200", false, "7XQ1602 - Demo!", "DA2", 1.25L, 30, 180, 10465, 250, 500,
                      1, 0, 0, X, X, 1, X, 0.0L,
                      {3500, 500, 3981, 113, 485, 19, 56, 7, 5, 36, 1, 10, X, X, 0,
                       5, 205, 508, 150, 4000, 1, 16, 138, 1, 1, X, X, X, X, X}};
-const DemoTyp DK400A{"N", "400", true, "7XQ1601 - Demo!", "DC4", 1.25L, 20, 45, 2907, 70, 500,
+const DemoTyp DK400A{Familie::N, "400", true, "7XQ1601 - Demo!", "DC4", 1.25L, 20, 45, 2907, 70, 500,
                      0, 1, 0, X, X, X, X, 0.0L,
                      {3500, 500, 1167, 40, 83, 17, 61, 2, 1, 11, 1, 10, X, X, 0,
                       5, 129, 155, 100, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
-const DemoTyp DK200A{"N", "200", true, "7XQ1602 - Demo!", "DC2", 1.25L, 30, 180, 10465, 250, 500,
+const DemoTyp DK200A{Familie::N, "200", true, "7XQ1602 - Demo!", "DC2", 1.25L, 30, 180, 10465, 250, 500,
                      0, 1, 0, X, X, X, X, 0.0L,
                      {3500, 500, 3981, 113, 485, 19, 60, 7, 5, 36, 1, 229, X, X, 0,
                       5, 129, 508, 150, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
-const DemoTyp DK400F{"N", "400", false, "7XQ1601 - Demo!", "DB4", 1.25L, 20, 45, 2907, 70, 500,
+const DemoTyp DK400F{Familie::N, "400", false, "7XQ1601 - Demo!", "DB4", 1.25L, 20, 45, 2907, 70, 500,
                      0, 0, 1, X, X, X, X, 0.5L,
                      {3500, 500, 1167, 40, 83, 17, 59, 2, 1, 11, 1, 10, X, X, 0,
                       5, 205, 155, 100, 4000, 1, 16, 138, 1, 1, 3, X, X, X, X}};
 // The only demo type that polls every second.
-const DemoTyp DK200F{"N", "200", false, "7XQ1602 - Demo!", "DB2", 1.25L, 30, 180, 10465, 250, 1000,
+const DemoTyp DK200F{Familie::N, "200", false, "7XQ1602 - Demo!", "DB2", 1.25L, 30, 180, 10465, 250, 1000,
                      0, 0, 1, X, X, X, X, 0.1L,
                      {3500, 500, 3981, 113, 485, 19, 58, 7, 5, 36, 1, 229, X, X, 0,
                       5, 205, 508, 150, 4000, 1, 16, 138, 1, 1, 3, X, X, X, X}};
-const DemoTyp DK400P{"N", "400", true, "7XQ1601 - Demo!", "DA7", 1.25L, 20, 45, 2907, 70, 500,
+const DemoTyp DK400P{Familie::N, "400", true, "7XQ1601 - Demo!", "DA7", 1.25L, 20, 45, 2907, 70, 500,
                      0, 0, 0, 1, X, X, X, 0.0L,
                      {3500, 500, 1167, 40, 83, 17, 57, 2, 1, 11, 1, 10, X, X, 0,
                       5, 205, 155, 100, 4000, 1, 16, 141, 1, 1, X, X, X, X, X}};
 // F1, F2 give 5000 Hz; OA, UK and F3, F4 limit the duty to 5 and 95 percent.
-const DemoTyp DK200P{"N", "200", false, "7XQ1602 - Demo!", "DA5", 1.25L, 30, 180, 10465, 250, 500,
+const DemoTyp DK200P{Familie::N, "200", false, "7XQ1602 - Demo!", "DA5", 1.25L, 30, 180, 10465, 250, 500,
                      0, 0, 0, 1, X, X, X, 0.0L,
                      {3110, 1196, 3981, 113, 485, 19, 56, 7, 5, 36, 1, 239, X, X, 0,
                       5, 205, 508, 4, 3622, 1, 16, 141, 0, 1, X, 0, 159, 0, 11}};
@@ -133,7 +133,7 @@ const DemoTyp DK200P{"N", "200", false, "7XQ1602 - Demo!", "DA5", 1.25L, 30, 180
 void Laden(const DemoTyp& t)
 {
     SensorTypDaten& d = TypDaten;
-    d.SensorFamilie = QString::fromLatin1(t.Familie);
+    d.SensorFamilie = t.SensorFamilie;
     d.SensorBestellnummer = QString::fromLatin1(t.Bestellnummer);
     d.DemoTypCode = QString::fromLatin1(t.TypCode);
     d.Zeitfaktor = t.Zeitfaktor;

@@ -9,12 +9,14 @@
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
 #include "kvxRS232.h"
+#include "Registerpaar.h"
 #include "kvxTypen.h"
 
 #include <QCoreApplication>
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace kvx {
 
@@ -51,28 +53,31 @@ std::uint16_t TAWort()
     return Wort(TA.DatenByte1, TA.DatenByte2);
 }
 
-// Reads pair r as one 16-bit register.
-std::uint8_t WortLesen(std::uint8_t r, bool Alle, std::uint16_t& ziel)
-{
-    bool gueltig = false;
-    const std::uint8_t status = PaarHolen(r, Alle, gueltig);
-    if (gueltig)
-        ziel = TAWort();
-    return status;
-}
+// Reading the type pair stops polling first.
+constexpr std::uint8_t TypPaar = 0;
 
-// Reads pair r as two 8-bit registers; a null target is a reserved half.
-std::uint8_t PaarLesen(std::uint8_t r, bool Alle, std::uint16_t* hoch, std::uint16_t* tief)
+// Stores an answer into the image as the pair's layout says.
+void PaarAblegen(const Paarbelegung& b, std::uint8_t d1, std::uint8_t d2)
 {
-    bool gueltig = false;
-    const std::uint8_t status = PaarHolen(r, Alle, gueltig);
-    if (gueltig) {
-        if (hoch)
-            *hoch = TA.DatenByte1;
-        if (tief)
-            *tief = TA.DatenByte2;
+    if (b.Wort) {
+        Ablegen(b.Byte1.Zelle, Wort(d1, d2));
+        return;
     }
-    return status;
+    for (const auto& [byte, d] : {std::pair{b.Byte1, d1}, std::pair{b.Byte2, d2}}) {
+        switch (byte.Art) {
+        case Byteart::Register:
+            Ablegen(byte.Zelle, d);
+            break;
+        case Byteart::Nibbles:
+            // KT has no register in family A and is always 11.
+            Reg.KI = d & 0x0F;
+            Reg.KV = (d & 0xF0) >> 4;
+            Reg.KT = 11;
+            break;
+        case Byteart::Frei:
+            break;
+        }
+    }
 }
 
 QString RahmenText(const Telegramm& t)
@@ -93,35 +98,26 @@ QString StatusText(int Fehler)
     }
 }
 
-struct LeseSchritt {
-    std::uint8_t (*Leser)(bool Alle);
-    const char* Text;
-};
-
 // The steps of a read-all in the order the sensor expects them; every read but the last
 // announces that another one follows.
-bool AlleLesen(std::initializer_list<LeseSchritt> schritte, void (*umrechnen)())
+bool AlleLesen(Familie f, void (*umrechnen)())
 {
-    Zustand.SensorZugriffAktiv = 1;
+    const Transfersperre sperre;
     if (Zustand.DemoModus) {
         // The demo register set is the image; there is nothing to read.
-        Zustand.SensorZugriffAktiv = 0;
         return true;
     }
-    bool ok = true;
-    const auto letzter = schritte.end() - 1;
-    for (auto it = schritte.begin(); it != schritte.end(); ++it) {
-        const std::uint8_t status = it->Leser(it != letzter);
+    const Registerlayout& l = *RegisterlayoutSuchen(f);
+    for (std::size_t i = 0; i < l.Lesefolge.size(); ++i) {
+        const Familienpaar& p = l.Paare[l.Lesefolge[i]];
+        const std::uint8_t status = PaarLesen(*p.Belegung, i + 1 < l.Lesefolge.size());
         if (status != StatusOK) {
-            DispError(status, QString::fromLatin1(it->Text));
-            ok = false;
-            break;
+            DispError(status, QString::fromLatin1(p.Lesetext));
+            return false;
         }
     }
-    if (ok)
-        umrechnen();
-    Zustand.SensorZugriffAktiv = 0;
-    return ok;
+    umrechnen();
+    return true;
 }
 
 void DebugPaar(const char* memo, const char* log, std::uint8_t status)
@@ -161,122 +157,64 @@ void AltwerteHolen()
 
 // --- register readers --------------------------------------------------------------------
 
-std::uint8_t LeseBTSK(bool Alle)
+std::uint8_t PaarLesen(const Paarbelegung& b, bool Alle)
 {
-    Timer1Schalten(false);
-    return PaarLesen(0, Alle, &Reg.BT, &Reg.SK);
-}
-
-std::uint8_t LeseSE(bool Alle) { return WortLesen(1, Alle, Reg.SE); }
-std::uint8_t LeseSA(bool Alle) { return WortLesen(2, Alle, Reg.SA); }
-std::uint8_t LeseEB(bool Alle) { return WortLesen(4, Alle, Reg.EB); }
-std::uint8_t LeseSI(bool Alle) { return WortLesen(5, Alle, Reg.SI); }
-std::uint8_t LeseNB(bool Alle) { return WortLesen(6, Alle, Reg.NB); }
-std::uint8_t LeseTZ8(bool Alle) { return WortLesen(7, Alle, Reg.TZ); }
-std::uint8_t LeseTZSK(bool Alle) { return PaarLesen(7, Alle, &Reg.TZ, &Reg.SK); }
-std::uint8_t LeseEIVE(bool Alle) { return PaarLesen(8, Alle, &Reg.EI, &Reg.VE); }
-
-std::uint8_t LeseEM8(bool Alle)
-{
-    // Data 2 of pair 9 is reserved in family S.
-    return PaarLesen(9, Alle, &Reg.EM, nullptr);
-}
-
-std::uint8_t LeseEMSZ(bool Alle) { return PaarLesen(9, Alle, &Reg.EM, &Reg.SZ); }
-std::uint8_t LeseES(bool Alle) { return WortLesen(10, Alle, Reg.ES); }
-std::uint8_t LeseKVKT8(bool Alle) { return PaarLesen(11, Alle, &Reg.KV, &Reg.KT); }
-std::uint8_t LeseAA(bool Alle) { return WortLesen(11, Alle, Reg.AA); }
-
-std::uint8_t LeseGA16a(bool Alle)
-{
-    // Family A packs the two nibbles KV and KI into data 2; KT has no register there
-    // and is always 11.
+    if (b.Paar == TypPaar)
+        Timer1Schalten(false);
     bool gueltig = false;
-    const std::uint8_t status = PaarHolen(12, Alle, gueltig);
-    if (gueltig) {
-        Reg.KI = TA.DatenByte2 & 0x0F;
-        Reg.KV = (TA.DatenByte2 & 0xF0) >> 4;
-        Reg.KT = 11;
-        Reg.GA = TA.DatenByte1;
-    }
+    const std::uint8_t status = PaarHolen(b.Paar, Alle, gueltig);
+    if (gueltig)
+        PaarAblegen(b, TA.DatenByte1, TA.DatenByte2);
     return status;
 }
 
-std::uint8_t LeseGAKA16n(bool Alle) { return PaarLesen(12, Alle, &Reg.GA, &Reg.KA); }
-
-std::uint8_t LeseKI8(bool Alle)
-{
-    // Data 1 of pairs 12 and 13 is reserved in family S.
-    return PaarLesen(12, Alle, nullptr, &Reg.KI);
-}
-
-std::uint8_t LeseVSOP(bool Alle) { return PaarLesen(13, Alle, &Reg.VS, &Reg.OP); }
-
-std::uint8_t LeseOP8(bool Alle)
-{
-    return PaarLesen(13, Alle, nullptr, &Reg.OP);
-}
-
-std::uint8_t LeseSHFM(bool Alle) { return PaarLesen(14, Alle, &Reg.SH, &Reg.FM); }
-std::uint8_t LeseLT(bool Alle) { return WortLesen(15, Alle, Reg.LT); }
-std::uint8_t LeseUK8(bool Alle) { return WortLesen(16, Alle, Reg.UK); }
-std::uint8_t LeseOAUK(bool Alle) { return PaarLesen(16, Alle, &Reg.OA, &Reg.UK); }
-std::uint8_t LeseAE(bool Alle) { return WortLesen(17, Alle, Reg.AE); }
-
-std::uint8_t LeseFRMW(bool Alle)
-{
-    // FR is the image's one 8-bit member.
-    bool gueltig = false;
-    const std::uint8_t status = PaarHolen(18, Alle, gueltig);
-    if (gueltig) {
-        Reg.FR = TA.DatenByte1;
-        Reg.MW = TA.DatenByte2;
-    }
-    return status;
-}
-
-std::uint8_t LeseOEPR(bool Alle) { return PaarLesen(19, Alle, &Reg.OE, &Reg.PR); }
-std::uint8_t LeseREF(bool Alle) { return WortLesen(20, Alle, Reg.REF); }
-std::uint8_t LeseMTTH(bool Alle) { return PaarLesen(21, Alle, &Reg.MT, &Reg.TH); }
-std::uint8_t LeseTLF1(bool Alle) { return PaarLesen(22, Alle, &Reg.TL, &Reg.F1); }
-std::uint8_t LeseF2F3(bool Alle) { return PaarLesen(23, Alle, &Reg.F2, &Reg.F3); }
-std::uint8_t LeseTEF4(bool Alle) { return PaarLesen(24, Alle, &Reg.TE, &Reg.F4); }
+std::uint8_t LeseBTSK(bool Alle) { return PaarLesen(Belegung::BTSK, Alle); }
+std::uint8_t LeseSE(bool Alle) { return PaarLesen(Belegung::SE, Alle); }
+std::uint8_t LeseSA(bool Alle) { return PaarLesen(Belegung::SA, Alle); }
+std::uint8_t LeseEB(bool Alle) { return PaarLesen(Belegung::EB, Alle); }
+std::uint8_t LeseSI(bool Alle) { return PaarLesen(Belegung::SI, Alle); }
+std::uint8_t LeseNB(bool Alle) { return PaarLesen(Belegung::NB, Alle); }
+std::uint8_t LeseTZ8(bool Alle) { return PaarLesen(Belegung::TZ8, Alle); }
+std::uint8_t LeseTZSK(bool Alle) { return PaarLesen(Belegung::TZSK, Alle); }
+std::uint8_t LeseEIVE(bool Alle) { return PaarLesen(Belegung::EIVE, Alle); }
+std::uint8_t LeseEM8(bool Alle) { return PaarLesen(Belegung::EM8, Alle); }
+std::uint8_t LeseEMSZ(bool Alle) { return PaarLesen(Belegung::EMSZ, Alle); }
+std::uint8_t LeseES(bool Alle) { return PaarLesen(Belegung::ES, Alle); }
+std::uint8_t LeseKVKT8(bool Alle) { return PaarLesen(Belegung::KVKT8, Alle); }
+std::uint8_t LeseAA(bool Alle) { return PaarLesen(Belegung::AA, Alle); }
+std::uint8_t LeseGA16a(bool Alle) { return PaarLesen(Belegung::GA16a, Alle); }
+std::uint8_t LeseGAKA16n(bool Alle) { return PaarLesen(Belegung::GAKA16n, Alle); }
+std::uint8_t LeseKI8(bool Alle) { return PaarLesen(Belegung::KI8, Alle); }
+std::uint8_t LeseVSOP(bool Alle) { return PaarLesen(Belegung::VSOP, Alle); }
+std::uint8_t LeseOP8(bool Alle) { return PaarLesen(Belegung::OP8, Alle); }
+std::uint8_t LeseSHFM(bool Alle) { return PaarLesen(Belegung::SHFM, Alle); }
+std::uint8_t LeseLT(bool Alle) { return PaarLesen(Belegung::LT, Alle); }
+std::uint8_t LeseUK8(bool Alle) { return PaarLesen(Belegung::UK8, Alle); }
+std::uint8_t LeseOAUK(bool Alle) { return PaarLesen(Belegung::OAUK, Alle); }
+std::uint8_t LeseAE(bool Alle) { return PaarLesen(Belegung::AE, Alle); }
+std::uint8_t LeseFRMW(bool Alle) { return PaarLesen(Belegung::FRMW, Alle); }
+std::uint8_t LeseOEPR(bool Alle) { return PaarLesen(Belegung::OEPR, Alle); }
+std::uint8_t LeseREF(bool Alle) { return PaarLesen(Belegung::REF, Alle); }
+std::uint8_t LeseMTTH(bool Alle) { return PaarLesen(Belegung::MTTH, Alle); }
+std::uint8_t LeseTLF1(bool Alle) { return PaarLesen(Belegung::TLF1, Alle); }
+std::uint8_t LeseF2F3(bool Alle) { return PaarLesen(Belegung::F2F3, Alle); }
+std::uint8_t LeseTEF4(bool Alle) { return PaarLesen(Belegung::TEF4, Alle); }
 
 // --- read-all ----------------------------------------------------------------------------
 
 bool LeseAlleRegister8()
 {
-    // Family S reads OP after LT: the order the 8-bit sensors were built with.
-    return AlleLesen({{LeseBTSK, "BTSK8"}, {LeseSE, "SE8"}, {LeseSA, "SA8"}, {LeseEB, "EB8"},
-                      {LeseSI, "SI8"}, {LeseNB, "NB8"}, {LeseTZ8, "TZ8"}, {LeseEIVE, "EIVE8"},
-                      {LeseEM8, "EM8"}, {LeseES, "ES8"}, {LeseKVKT8, "KVKT8"}, {LeseKI8, "KI8"},
-                      {LeseSHFM, "SHFM8"}, {LeseLT, "LT8"}, {LeseOP8, "OP8"}, {LeseUK8, "UK8"}},
-                     WerteUmrechnenS);
+    return AlleLesen(Familie::S, WerteUmrechnenS);
 }
 
 bool LeseAlleRegister16a()
 {
-    return AlleLesen({{LeseBTSK, "BTSK16a"}, {LeseSE, "SE16a"}, {LeseSA, "SA16a"},
-                      {LeseEB, "EB16a"}, {LeseSI, "SI16a"}, {LeseNB, "NB16a"},
-                      {LeseTZSK, "TZSK16a"}, {LeseEIVE, "EIVE16a"}, {LeseEMSZ, "EMSZ16a"},
-                      {LeseES, "ES16a"}, {LeseGA16a, "GA16a"}, {LeseAA, "AA16a"},
-                      {LeseAE, "AE16a"}, {LeseVSOP, "VS16a"}, {LeseSHFM, "SHFM16a"},
-                      {LeseLT, "LT16a"}, {LeseOAUK, "OAUK16a"}, {LeseFRMW, "FRMW16a"},
-                      {LeseOEPR, "OEPR16a"}},
-                     WerteUmrechnenA);
+    return AlleLesen(Familie::A, WerteUmrechnenA);
 }
 
 bool LeseAlleRegister16n()
 {
-    return AlleLesen({{LeseBTSK, "BTSK16n"}, {LeseSE, "SE16n"}, {LeseSA, "SA16n"},
-                      {LeseEB, "EB16n"}, {LeseSI, "SI16n"}, {LeseNB, "NB16n"},
-                      {LeseTZSK, "TZSK16n"}, {LeseEIVE, "EIVE16n"}, {LeseEMSZ, "EMSZ16n"},
-                      {LeseES, "ES16n"}, {LeseGAKA16n, "GAKA16n"}, {LeseAA, "AA16n"},
-                      {LeseAE, "AE16n"}, {LeseVSOP, "VS16n"}, {LeseSHFM, "SHFM16n"},
-                      {LeseLT, "LT16n"}, {LeseOAUK, "OAUK16n"}, {LeseFRMW, "FRMW16n"},
-                      {LeseOEPR, "OEPR16n"}, {LeseREF, "REF"}, {LeseMTTH, "MTTH"},
-                      {LeseTLF1, "TLF1"}, {LeseF2F3, "F2F3"}, {LeseTEF4, "TEF4"}},
-                     WerteUmrechnenN);
+    return AlleLesen(Familie::N, WerteUmrechnenN);
 }
 
 void DispError(std::int16_t Fehler, const QString& Text)
@@ -316,12 +254,12 @@ std::int16_t SensorTypAuswerten()
     const AusgangsCodeEintrag* code = AusgangsCodeSuchen(Reg.BT);
     if (!code)
         return StatusFalscherTyp;
-    TypDaten.SensorFamilie = QString(QLatin1Char(code->Familie));
+    TypDaten.SensorFamilie = code->SensorFamilie;
     TypDaten.SensorSerie = code->Serie;
     TypDaten.SensorBezeichnung = QString::fromLatin1(code->Bezeichnung);
     TypDaten.SensorAusgangstyp = QString::fromLatin1(code->Ausgangstyp);
     TypDaten.SensorBestellnummer.clear();
-    if (code->Familie == 'S') {
+    if (code->SensorFamilie == Familie::S) {
         TypDaten.SensorTypCode = QStringLiteral("BS");
         TypDaten.AnzahlSchaltausgaenge = 1;
         TypDaten.HatAnalogausgang = 0;
@@ -345,7 +283,7 @@ std::int16_t SensorTypAuswerten()
         TypDaten.SensorTypCode += QString::fromLatin1(typ->Code);
         TypDaten.Zeitfaktor = 1.0L;
     } else {
-        TypDaten.SensorFamilie = QStringLiteral("N");
+        TypDaten.SensorFamilie = Familie::N;
         TypDaten.SensorTypCode = QString::fromLatin1(typ->Code);
         TypDaten.SensorTypCodeAlt = QString::fromLatin1(typ->CodeAlt);
         TypDaten.SensorBezeichnung += QString::fromUtf8(typ->Modell);
@@ -453,7 +391,7 @@ void AusgangAuswertenN()
     Optionen.ZweiSchaltausgaenge = Bit(GA, 6);
     Optionen.Funktionsmodus = (GA & 0x18) >> 3;
 
-    if (Reg.SK == 56 || Reg.SK == 57) {
+    if (const char* pwmCode = PWMCodeSuchen(Reg.SK)) {
         // The M18 switching types offer a PWM output instead of the switching output.
         Optionen.AnalogAusgangGewaehlt = 0;
         // Kept with PWM chosen too: Mfuell is offered for it; the display conversion drops it.
@@ -462,7 +400,7 @@ void AusgangAuswertenN()
             Optionen.PWMAusgangGewaehlt = 1;
             TypDaten.HatPWMAusgang = 1;
             AusgangsSuffixSetzen("+P");
-            TypDaten.SensorTypCode = Reg.SK == 56 ? QStringLiteral("DA5") : QStringLiteral("DA7");
+            TypDaten.SensorTypCode = QString::fromLatin1(pwmCode);
         } else {
             Optionen.PWMAusgangGewaehlt = 0;
             TypDaten.HatPWMAusgang = 0;
@@ -489,7 +427,10 @@ void AusgangAuswertenN()
 
 std::int16_t LeseDUXOSensorTyp()
 {
-    Zustand.SensorZugriffAktiv = 1;
+    // The transfer goes on in the read-all that the caller runs next, which clears the
+    // lock; a caller that runs none clears it itself.
+    Transfersperre sperre;
+    sperre.Weitergeben();
     ProtokollZeile(QStringLiteral("kvxLesen : LeseDUXOSensorTyp Anfang"));
 
     TypDatenVorbesetzen();
@@ -553,13 +494,13 @@ std::int16_t LeseDUXOSensorTyp()
     Warte(700);
     ProtokollZeile(QStringLiteral("kvxLesen : LeseDUXOSensorTyp GA auswerten"));
 
-    if (TypDaten.SensorFamilie == QLatin1String("A")) {
+    if (TypDaten.SensorFamilie == Familie::A) {
         // A failed read leaves the GA of the image, which the decoding then uses.
         LeseGA16a(false);
         AusgangAuswertenA();
     }
     MenuepunktSichtbar(Menuepunkt::Mfuell, false);
-    if (TypDaten.SensorFamilie == QLatin1String("N")) {
+    if (TypDaten.SensorFamilie == Familie::N) {
         LeseGAKA16n(true);
         LeseTLF1(false);
         AusgangAuswertenN();
@@ -598,7 +539,7 @@ Entfernungsmessung LeseEntfernungMessen(bool Alle)
     Reg.EZ = TAWort();
     const Real BZ = Anzeige.BereichAnfangMM;
     std::int64_t mm = 0;
-    if (TypDaten.SensorFamilie == QLatin1String("S"))
+    if (TypDaten.SensorFamilie == Familie::S)
         mm = Round(Reg.EZ * MmProSchritt) + static_cast<std::int64_t>(BZ);
     else
         mm = Round(TypDaten.Zeitfaktor * (Real(Reg.EZ) * Reg.EB / 4095 * MmProSchritt))

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Numeric.h"
+#include "kvxTypen.h"
 
 #include <QString>
 
@@ -87,7 +88,7 @@ struct TypMerkerFlags {
 // The recognised sensor type, valid from one identification to the next; the demo
 // types and the demo data-set loader write it as well.
 struct SensorTypDaten {
-    QString SensorFamilie;       // "S", "A" or "N"
+    Familie SensorFamilie = Familie::Keine;
     QString SensorBereich;       // "60" ... "400"; families A and N with "U" or "I" in front
     QString SensorTypCode;       // "BS6", "BB8", "CA8", "DA5" ...: the data-set extension
     QString SensorTypCodeAlt = QStringLiteral("*"); // older file format's code, or "*"

@@ -8,22 +8,22 @@ namespace kvx {
 namespace {
 
 constexpr std::array<AusgangsCodeEintrag, 16> kAusgangsCodes{{
-    {0, 'S', 3, "A3PS", "PNP"},
-    {1, 'S', 3, "A3PO", "PNP"},
-    {2, 'S', 3, "A3NS", "NPN"},
-    {3, 'S', 3, "A3NO", "NPN"},
-    {16, 'A', 3, "N3PS", "PNP"},
-    {17, 'A', 3, "N3PO", "PNP"},
-    {18, 'A', 3, "N3NS", "NPN"},
-    {19, 'A', 3, "N3NO", "NPN"},
-    {128, 'S', 4, "A4PS", "PNP"},
-    {129, 'S', 4, "A4PO", "PNP"},
-    {130, 'S', 4, "A4NS", "NPN"},
-    {131, 'S', 4, "A4NO", "NPN"},
-    {144, 'A', 4, "N4PS", "PNP"},
-    {145, 'A', 4, "N4PO", "PNP"},
-    {146, 'A', 4, "N4NS", "NPN"},
-    {147, 'A', 4, "N4NO", "NPN"},
+    {0, Familie::S, 3, "A3PS", "PNP"},
+    {1, Familie::S, 3, "A3PO", "PNP"},
+    {2, Familie::S, 3, "A3NS", "NPN"},
+    {3, Familie::S, 3, "A3NO", "NPN"},
+    {16, Familie::A, 3, "N3PS", "PNP"},
+    {17, Familie::A, 3, "N3PO", "PNP"},
+    {18, Familie::A, 3, "N3NS", "NPN"},
+    {19, Familie::A, 3, "N3NO", "NPN"},
+    {128, Familie::S, 4, "A4PS", "PNP"},
+    {129, Familie::S, 4, "A4PO", "PNP"},
+    {130, Familie::S, 4, "A4NS", "NPN"},
+    {131, Familie::S, 4, "A4NO", "NPN"},
+    {144, Familie::A, 4, "N4PS", "PNP"},
+    {145, Familie::A, 4, "N4PO", "PNP"},
+    {146, Familie::A, 4, "N4NS", "NPN"},
+    {147, Familie::A, 4, "N4NO", "NPN"},
 }};
 
 using K = TypKlasse;
@@ -31,7 +31,7 @@ using K = TypKlasse;
 // The neighbours of some entries differ on purpose (SK 11's limits, SK 18's blind zone,
 // SK 37's second output, SK 75's model and correction): these are the sensors' data.
 constexpr std::array<TypEintrag, 38> kTypen{{
-    // SK  N      range  code   old   model  order  min  max    NBK timer sw an fr class      M18    poti   comp
+    // SK  N      range  code   old   model  order  min  max    NBK timer sw an fr class      M18    poti   comp  PWM code
     {1, false, "60", "6", "*", "", "", 777, 10200, 90, 2000, 1, 0, 0, K::Keine, false, false, false},
     {2, false, "80", "8", "*", "", "", 590, 6100, 80, 1500, 1, 0, 0, K::Keine, false, false, false},
     {3, false, "120", "1", "*", "", "", 390, 4000, 70, 1000, 1, 0, 0, K::Keine, false, false, false},
@@ -61,8 +61,8 @@ constexpr std::array<TypEintrag, 38> kTypen{{
     {51, true, "120", "CB1", "*", "L7-1201F(\u00DC)", "", 350, 4000, 70, 1000, 0, 0, 1, K::CB, false, false, false},
     {52, true, "200", "CB2", "*", "L7-2001F(\u00DC)", "", 190, 2000, 30, 600, 0, 0, 1, K::CB, false, false, false},
     {53, true, "400", "CB4", "*", "L7-4001F(\u00DC)", "", 55, 550, 20, 600, 0, 0, 1, K::CB, false, false, false},
-    {56, true, "200", "DA2", "*", "M18-2001S", "", 140, 1500, 30, 600, 1, 0, 0, K::DA, true, true, true},
-    {57, true, "400", "DA4", "*", "M18-4001S", "", 40, 500, 20, 600, 1, 0, 0, K::DA, true, true, true},
+    {56, true, "200", "DA2", "*", "M18-2001S", "", 140, 1500, 30, 600, 1, 0, 0, K::DA, true, true, true, "DA5"},
+    {57, true, "400", "DA4", "*", "M18-4001S", "", 40, 500, 20, 600, 1, 0, 0, K::DA, true, true, true, "DA7"},
     {58, true, "200", "DB2", "*", "M18-2001F", "7XQ1602..", 140, 1500, 30, 600, 0, 0, 1, K::DB, true, false, true},
     {59, true, "400", "DB4", "*", "M18-4001F", "7XQ1601..", 40, 500, 20, 600, 0, 0, 1, K::DB, true, false, true},
     {60, true, "200", "DC2", "*", "M18-2001A", "", 140, 1500, 30, 600, 0, 1, 0, K::DC, true, false, true},
@@ -73,6 +73,17 @@ constexpr std::array<TypEintrag, 38> kTypen{{
 }};
 
 } // namespace
+
+QString FamilienText(Familie f)
+{
+    switch (f) {
+    case Familie::S: return QStringLiteral("S");
+    case Familie::A: return QStringLiteral("A");
+    case Familie::N: return QStringLiteral("N");
+    case Familie::Keine: break;
+    }
+    return {};
+}
 
 const AusgangsCodeEintrag* AusgangsCodeSuchen(std::uint16_t BT)
 {
@@ -88,6 +99,12 @@ const TypEintrag* TypEintragSuchen(std::uint16_t SK)
         if (e.SK == SK)
             return &e;
     return nullptr;
+}
+
+const char* PWMCodeSuchen(std::uint16_t SK)
+{
+    const TypEintrag* e = TypEintragSuchen(SK);
+    return e ? e->PWMCode : nullptr;
 }
 
 bool FrequenzfaktorSuchen(std::uint16_t SK, bool niedrig, Real& faktor)

@@ -6,14 +6,23 @@
 
 #include "Numeric.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace kvx {
 
+// The sensor family: S (8-bit generation), A (16-bit generation), N (16-bit generation
+// with the extended register set); Keine before any identification.
+enum class Familie : std::uint8_t { Keine, S, A, N };
+
+// The family's letter as files and screens show it ("S", "A", "N"), empty for none.
+QString FamilienText(Familie f);
+
 // One output code of register BT.
 struct AusgangsCodeEintrag {
     std::uint8_t BT;
-    char Familie;              // 'S' or 'A'
+    Familie SensorFamilie;     // S or A
     std::uint16_t Serie;       // 3 or 4
     const char* Bezeichnung;   // start of the designation, "A3PS" ...
     const char* Ausgangstyp;   // "PNP" or "NPN"
@@ -46,10 +55,17 @@ struct TypEintrag {
     bool M18;
     bool OhnePoti;             // SchaltpunkteOhnePoti
     bool Kompensation;         // KompensationVorhanden
+    // The type code when GA bit 2 chooses the PWM output instead of the switching output
+    // (the M18 switching types); null for the types without that choice.
+    const char* PWMCode = nullptr;
 };
 
 // The entry of SK, or null for the codes the table leaves out (they mean "wrong type").
 const TypEintrag* TypEintragSuchen(std::uint16_t SK);
+
+// The type code of SK with its PWM output chosen, or null when the type has no PWM output
+// (GA bit 2 then chooses the analogue output, or nothing).
+const char* PWMCodeSuchen(std::uint16_t SK);
 
 // The frequency factor of a type with a frequency output, by its range and the low
 // output frequency bit (KA bit 0). False for the types without a frequency output.

@@ -14,11 +14,14 @@
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
+#include "Registerpaar.h"
 #include "kvxRS232.h"
 
 #include <QGuiApplication>
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace kvx {
 
@@ -26,6 +29,10 @@ Schreibtabelle Tabelle;
 SollRegister Soll;
 
 namespace {
+
+// The transfer lock of the running programming sequence, from its first frame to the end
+// of its last step.
+std::optional<Transfersperre> SequenzSperre;
 
 // The process ends with this code after an emergency stop, so that whoever started the
 // program can tell it from a normal end.
@@ -65,11 +72,6 @@ void Eintrag(int i, std::uint8_t Daten1, std::uint8_t Daten2)
     Tabelle.LowByte[k] = Daten2;
 }
 
-void WortEintrag(int i, std::uint16_t Wert)
-{
-    Eintrag(i, Hoch(Wert), Tief(Wert));
-}
-
 // The last entry tells the sensor that the sequence is complete; EndeIndex is the entry
 // after it.
 void TabelleAbschliessen(int Letzter)
@@ -85,93 +87,44 @@ void TabelleAbschliessen(int Letzter)
     }
 }
 
-// The entries 1 to 10 and 13 to 15 that families A and N share.
-void EintraegeAN()
+// A data byte of a pair's frame from the image, as the pair's layout says.
+std::uint8_t Datenbyte(const Paarbyte& b)
 {
-    WortEintrag(1, Reg.SE);
-    WortEintrag(2, Reg.SA);
-    WortEintrag(4, Reg.EB);
-    WortEintrag(5, Reg.SI);
-    WortEintrag(6, Reg.NB);
-    Eintrag(7, Tief(Reg.TZ), Tief(Reg.SK));
-    Eintrag(8, Tief(Reg.EI), Tief(Reg.VE));
-    Eintrag(9, Tief(Reg.EM), Tief(Reg.SZ));
-    WortEintrag(10, Reg.ES);
-    WortEintrag(11, Reg.AA);
-    Eintrag(13, Tief(Reg.VS), Tief(Reg.OP));
-    Eintrag(14, Tief(Reg.SH), Tief(Reg.FM));
-    WortEintrag(15, Reg.LT);
-    Eintrag(16, Tief(Reg.OA), Tief(Reg.UK));
-    WortEintrag(17, Reg.AE);
-    Eintrag(18, Reg.FR, Tief(Reg.MW));
-    Eintrag(19, Tief(Reg.OE), Tief(Reg.PR));
+    switch (b.Art) {
+    case Byteart::Register:
+        return Tief(Holen(b.Zelle));
+    case Byteart::Nibbles:
+        // KV and KI share data 2 as two nibbles; the sum keeps its low 8 bits.
+        return Low8(((Reg.KV * 16) & 0xF0) + Reg.KI);
+    case Byteart::Frei:
+        break;
+    }
+    return 0;
 }
 
-void SollGemeinsam()
+// The family's table from the image, every writable pair in ascending order, and the
+// expected values.
+void TabelleBauen(Familie f)
 {
-    Soll.BT = Reg.BT;
-    Soll.SK = Reg.SK;
-    Soll.SE = Reg.SE;
-    Soll.SA = Reg.SA;
-    Soll.EB = Reg.EB;
-    Soll.SI = Reg.SI;
-    Soll.NB = Reg.NB;
-    Soll.TZ = Reg.TZ;
-    Soll.EI = Reg.EI;
-    Soll.VE = Reg.VE;
-    Soll.EM = Reg.EM;
-    Soll.SZ = Reg.SZ;
-    Soll.ES = Reg.ES;
-    Soll.OP = Reg.OP;
-    Soll.SH = Reg.SH;
-    Soll.FM = Reg.FM;
-    Soll.LT = Reg.LT;
-    Soll.UK = Reg.UK;
-}
+    const Registerlayout& l = *RegisterlayoutSuchen(f);
+    TabelleLeeren();
+    for (const Familienpaar& p : l.Paare) {
+        const Paarbelegung& b = *p.Belegung;
+        if (b.NurLesen)
+            continue;
+        if (b.Wort)
+            Eintrag(b.Paar, Hoch(Holen(b.Byte1.Zelle)), Tief(Holen(b.Byte1.Zelle)));
+        else
+            Eintrag(b.Paar, Datenbyte(b.Byte1), Datenbyte(b.Byte2));
+    }
+    TabelleAbschliessen(static_cast<int>(l.Paare.size()) - 1);
 
-void SollAN()
-{
-    Soll.AA = Reg.AA;
-    Soll.GA = Reg.GA;
-    Soll.VS = Reg.VS;
-    Soll.OA = Reg.OA;
-    Soll.AE = Reg.AE;
-    Soll.MW = Reg.MW;
-    Soll.OE = Reg.OE;
-    Soll.PR = Reg.PR;
+    for (const auto& liste : {SollwerteAlle, l.Sollwerte})
+        for (const Registerzelle& z : liste)
+            SollAblegen(z, Holen(z));
 }
 
 // --- read-back -------------------------------------------------------------------------
-
-// Pair 3 as a word; the distance reader of the polling cycle does more than read it.
-std::uint8_t LeseEZ(bool Alle)
-{
-    TA.BefehlByte = static_cast<std::uint8_t>((Alle ? BefehlLesenWeiter : BefehlLesenLetzter) + 3);
-    WertVonDUXOHolen(TA.BefehlByte, TA.DatenByte1, TA.DatenByte2, TA.Fehlerstatus);
-    if (TA.Fehlerstatus == StatusOK)
-        Reg.EZ = static_cast<std::uint16_t>(TA.DatenByte1 * 256 + TA.DatenByte2);
-    return TA.Fehlerstatus;
-}
-
-using Leser = std::uint8_t (*)(bool Alle);
-
-struct Vergleich {
-    std::uint16_t Nummer;
-    std::uint16_t SollWert;
-    std::uint16_t IstWert;
-    bool Verglichen = true;
-};
-
-// Every difference sets the number, so the last one in the order wins.
-std::uint16_t Vergleichen(std::initializer_list<Vergleich> Liste)
-{
-    std::uint16_t Nummer = 0;
-    for (const Vergleich& v : Liste) {
-        if (v.Verglichen && v.SollWert != v.IstWert)
-            Nummer = v.Nummer;
-    }
-    return Nummer;
-}
 
 // Switching points count only where the sensor has switching outputs and takes them from
 // the program rather than from its potentiometers.
@@ -194,32 +147,62 @@ bool DemoPruefungBeendet()
     RedAlertAus();
     FormAufbauen();
     Timer1Schalten(true);
-    Zustand.SensorZugriffAktiv = 0;
+    SendeSperreFreigeben();
     platform::setDefaultCursor();
     return true;
 }
 
+bool Verglichen(Vergleich Wann)
+{
+    switch (Wann) {
+    case Vergleich::Nie: return false;
+    case Vergleich::Immer: return true;
+    case Vergleich::Schaltpunkte: return SchaltpunkteVergleichen();
+    case Vergleich::SchaltpunkteOhnePWM: return SchaltpunkteVergleichen() && !TypDaten.HatPWMAusgang;
+    case Vergleich::Analogbereich: return AnalogbereichVergleichen();
+    case Vergleich::OhneFuellstand: return !TypDaten.TypMerker.FuellstandSensor;
+    }
+    return false;
+}
+
+// The registers of the family compared in pair order, the word or data 1 before data 2.
+// Every difference sets the number, so the last one in the order wins.
+std::uint16_t Vergleichen(const Registerlayout& l)
+{
+    std::uint16_t Nummer = 0;
+    for (const Familienpaar& p : l.Paare) {
+        for (const auto& [byte, pruefung] : {std::pair{p.Belegung->Byte1, p.Pruefung1},
+                                             std::pair{p.Belegung->Byte2, p.Pruefung2}}) {
+            if (pruefung.Nummer != 0 && Verglichen(pruefung.Wann) && SollHolen(byte.Zelle) != Holen(byte.Zelle))
+                Nummer = pruefung.Nummer;
+        }
+    }
+    return Nummer;
+}
+
 // The common course of the three checks: read every pair of the family back into the
-// image in ascending order, then compare.
-std::uint16_t Pruefen(std::initializer_list<Leser> Paare, std::uint16_t (*Vergleichsliste)())
+// image in ascending order, the measured distance too, then compare.
+std::uint16_t Pruefen(Familie f)
 {
     RedAlertAn(QCoreApplication::translate("Pruefen", "Kontrolle"));
 
-    const Leser* Letzter = Paare.end() - 1;
-    for (const Leser* p = Paare.begin(); p != Paare.end(); ++p) {
-        const std::uint8_t Gesendet = static_cast<std::uint8_t>(
-            (p != Letzter ? BefehlLesenWeiter : BefehlLesenLetzter) + (p - Paare.begin()));
-        if ((*p)(p != Letzter) != StatusOK) {
+    const Registerlayout& l = *RegisterlayoutSuchen(f);
+    for (const Familienpaar& p : l.Paare) {
+        const Paarbelegung& b = *p.Belegung;
+        const bool Weiter = &p != &l.Paare.back();
+        const std::uint8_t Gesendet =
+            static_cast<std::uint8_t>((Weiter ? BefehlLesenWeiter : BefehlLesenLetzter) + b.Paar);
+        if (PaarLesen(b, Weiter) != StatusOK) {
             // The notice stays up; the caller hides it with its report. A garbled answer
             // can carry the command byte 0, which would read as "no difference": the
             // request is reported then, as after a time-out.
             return TA.BefehlByte != 0 ? TA.BefehlByte : Gesendet;
         }
-        if (p == Paare.begin())
+        if (&p == &l.Paare.front())
             Warte(RuecklesePause);
     }
 
-    const std::uint16_t Ergebnis = Vergleichsliste();
+    const std::uint16_t Ergebnis = Vergleichen(l);
     RedAlertAus();
     FormAufbauen();
     platform::setDefaultCursor();
@@ -251,13 +234,12 @@ void NotHalt(int Teil)
 
 std::uint16_t FamiliePruefen()
 {
-    const QString& f = TypDaten.SensorFamilie;
-    if (f == QLatin1String("S"))
-        return PruefeTypS();
-    if (f == QLatin1String("A"))
-        return PruefeAnalog();
-    if (f == QLatin1String("N"))
-        return PruefeNeu();
+    switch (TypDaten.SensorFamilie) {
+    case Familie::S: return PruefeTypS();
+    case Familie::A: return PruefeAnalog();
+    case Familie::N: return PruefeNeu();
+    case Familie::Keine: break;
+    }
     return 0;
 }
 
@@ -267,70 +249,19 @@ std::uint16_t FamiliePruefen()
 
 void SetupTypS()
 {
-    TabelleLeeren();
-    WortEintrag(1, Reg.SE);
-    WortEintrag(2, Reg.SA);
-    WortEintrag(4, Reg.EB);
-    WortEintrag(5, Reg.SI);
-    WortEintrag(6, Reg.NB);
-    WortEintrag(7, Reg.TZ);
-    Eintrag(8, Tief(Reg.EI), Tief(Reg.VE));
-    Eintrag(9, Tief(Reg.EM), 0);
-    WortEintrag(10, Reg.ES);
-    Eintrag(11, Tief(Reg.KV), Tief(Reg.KT));
-    Eintrag(12, 0, Tief(Reg.KI));
-    Eintrag(13, 0, Tief(Reg.OP));
-    Eintrag(14, Tief(Reg.SH), Tief(Reg.FM));
-    WortEintrag(15, Reg.LT);
-    WortEintrag(16, Reg.UK);
-    TabelleAbschliessen(16);
-
-    SollGemeinsam();
-    Soll.KV = Reg.KV;
-    Soll.KI = Reg.KI;
-    Soll.KT = Reg.KT;
-    Soll.GA = Reg.GA;
+    TabelleBauen(Familie::S);
 }
 
 void SetupAnalog()
 {
     ProtokollZeile(QStringLiteral("kvxwrite: SetupAnalog"));
-    TabelleLeeren();
-    EintraegeAN();
-    // KV and KI share data 2 as two nibbles; the sum keeps its low 8 bits.
-    Eintrag(12, Tief(Reg.GA), Low8(((Reg.KV * 16) & 0xF0) + Reg.KI));
-    TabelleAbschliessen(19);
-
-    SollGemeinsam();
-    SollAN();
-    Soll.KV = Reg.KV;
+    TabelleBauen(Familie::A);
 }
 
 void SetupNeu()
 {
     ProtokollZeile(QStringLiteral("kvxwrite: >> SetupNeu"));
-    TabelleLeeren();
-    EintraegeAN();
-    Eintrag(12, Tief(Reg.GA), Tief(Reg.KA));
-    WortEintrag(20, Reg.REF);
-    Eintrag(21, Tief(Reg.MT), Tief(Reg.TH));
-    Eintrag(22, Tief(Reg.TL), Tief(Reg.F1));
-    Eintrag(23, Tief(Reg.F2), Tief(Reg.F3));
-    Eintrag(24, Tief(Reg.TE), Tief(Reg.F4));
-    TabelleAbschliessen(24);
-
-    SollGemeinsam();
-    SollAN();
-    Soll.KA = Reg.KA;
-    Soll.REF = Reg.REF;
-    Soll.MT = Reg.MT;
-    Soll.TH = Reg.TH;
-    Soll.TL = Reg.TL;
-    Soll.F1 = Reg.F1;
-    Soll.F2 = Reg.F2;
-    Soll.F3 = Reg.F3;
-    Soll.TE = Reg.TE;
-    Soll.F4 = Reg.F4;
+    TabelleBauen(Familie::N);
 }
 
 // --- read-back checks ----------------------------------------------------------------------
@@ -340,21 +271,7 @@ std::uint16_t PruefeTypS()
     if (DemoPruefungBeendet())
         return 0;
     PruefungMelden();
-    return Pruefen({LeseBTSK, LeseSE, LeseSA, LeseEZ, LeseEB, LeseSI, LeseNB, LeseTZ8, LeseEIVE,
-                    LeseEM8, LeseES, LeseKVKT8, LeseKI8, LeseOP8, LeseSHFM, LeseLT, LeseUK8},
-                   [] {
-                       const bool P = SchaltpunkteVergleichen();
-                       return Vergleichen({{40, Soll.BT, Reg.BT},   {401, Soll.SK, Reg.SK},
-                                           {41, Soll.SE, Reg.SE, P}, {42, Soll.SA, Reg.SA, P},
-                                           {44, Soll.EB, Reg.EB},   {45, Soll.SI, Reg.SI},
-                                           {46, Soll.NB, Reg.NB},   {47, Soll.TZ, Reg.TZ},
-                                           {48, Soll.EI, Reg.EI},   {481, Soll.VE, Reg.VE},
-                                           {49, Soll.EM, Reg.EM},   {50, Soll.ES, Reg.ES},
-                                           {51, Soll.KV, Reg.KV},   {511, Soll.KT, Reg.KT},
-                                           {521, Soll.KI, Reg.KI},  {53, Soll.OP, Reg.OP},
-                                           {54, Soll.SH, Reg.SH},   {541, Soll.FM, Reg.FM},
-                                           {55, Soll.LT, Reg.LT},   {561, Soll.UK, Reg.UK}});
-                   });
+    return Pruefen(Familie::S);
 }
 
 std::uint16_t PruefeAnalog()
@@ -362,27 +279,7 @@ std::uint16_t PruefeAnalog()
     if (DemoPruefungBeendet())
         return 0;
     PruefungMelden();
-    return Pruefen({LeseBTSK, LeseSE, LeseSA, LeseEZ, LeseEB, LeseSI, LeseNB, LeseTZSK, LeseEIVE,
-                    LeseEMSZ, LeseES, LeseAA, LeseGA16a, LeseVSOP, LeseSHFM, LeseLT, LeseOAUK,
-                    LeseAE, LeseFRMW, LeseOEPR},
-                   [] {
-                       const bool P = SchaltpunkteVergleichen();
-                       const bool Q = AnalogbereichVergleichen();
-                       return Vergleichen({{40, Soll.BT, Reg.BT},   {401, Soll.SK, Reg.SK},
-                                           {41, Soll.SE, Reg.SE, P}, {42, Soll.SA, Reg.SA, P},
-                                           {44, Soll.EB, Reg.EB},   {45, Soll.SI, Reg.SI},
-                                           {46, Soll.NB, Reg.NB},   {47, Soll.TZ, Reg.TZ},
-                                           {48, Soll.EI, Reg.EI},   {481, Soll.VE, Reg.VE},
-                                           {49, Soll.EM, Reg.EM},   {491, Soll.SZ, Reg.SZ},
-                                           {50, Soll.ES, Reg.ES},   {51, Soll.AA, Reg.AA, Q},
-                                           {52, Soll.GA, Reg.GA},   {521, Soll.KV, Reg.KV},
-                                           {53, Soll.VS, Reg.VS},   {531, Soll.OP, Reg.OP},
-                                           {54, Soll.SH, Reg.SH},   {541, Soll.FM, Reg.FM},
-                                           {55, Soll.LT, Reg.LT},   {56, Soll.OA, Reg.OA},
-                                           {561, Soll.UK, Reg.UK},  {57, Soll.AE, Reg.AE, Q},
-                                           {581, Soll.MW, Reg.MW},  {59, Soll.OE, Reg.OE},
-                                           {591, Soll.PR, Reg.PR}});
-                   });
+    return Pruefen(Familie::A);
 }
 
 std::uint16_t PruefeNeu()
@@ -391,29 +288,7 @@ std::uint16_t PruefeNeu()
         return 0;
     PruefungMelden();
     ProtokollZeile(QStringLiteral("kvxwrite: PruefeNeu"));
-    return Pruefen({LeseBTSK, LeseSE, LeseSA, LeseEZ, LeseEB, LeseSI, LeseNB, LeseTZSK, LeseEIVE,
-                    LeseEMSZ, LeseES, LeseAA, LeseGAKA16n, LeseVSOP, LeseSHFM, LeseLT, LeseOAUK,
-                    LeseAE, LeseFRMW, LeseOEPR, LeseREF, LeseMTTH, LeseTLF1, LeseF2F3, LeseTEF4},
-                   [] {
-                       // A PWM output takes SE and SA as its own points; a level sensor
-                       // sets OA and MW itself.
-                       const bool P = SchaltpunkteVergleichen() && !TypDaten.HatPWMAusgang;
-                       const bool Q = AnalogbereichVergleichen();
-                       const bool L = !TypDaten.TypMerker.FuellstandSensor;
-                       return Vergleichen({{40, Soll.BT, Reg.BT},   {401, Soll.SK, Reg.SK},
-                                           {41, Soll.SE, Reg.SE, P}, {42, Soll.SA, Reg.SA, P},
-                                           {44, Soll.EB, Reg.EB},   {45, Soll.SI, Reg.SI},
-                                           {46, Soll.NB, Reg.NB},   {47, Soll.TZ, Reg.TZ},
-                                           {48, Soll.EI, Reg.EI},   {481, Soll.VE, Reg.VE},
-                                           {49, Soll.EM, Reg.EM},   {491, Soll.SZ, Reg.SZ},
-                                           {51, Soll.AA, Reg.AA, Q}, {52, Soll.GA, Reg.GA},
-                                           {53, Soll.VS, Reg.VS},   {54, Soll.SH, Reg.SH},
-                                           {541, Soll.FM, Reg.FM},  {55, Soll.LT, Reg.LT},
-                                           {56, Soll.OA, Reg.OA, L}, {561, Soll.UK, Reg.UK},
-                                           {57, Soll.AE, Reg.AE, Q}, {581, Soll.MW, Reg.MW, L},
-                                           {59, Soll.OE, Reg.OE},   {591, Soll.PR, Reg.PR},
-                                           {60, Soll.REF, Reg.REF}});
-                   });
+    return Pruefen(Familie::N);
 }
 
 // --- sequence ------------------------------------------------------------------------------
@@ -421,7 +296,8 @@ std::uint16_t PruefeNeu()
 void RegisterSchreiben()
 {
     Timer1Schalten(false);
-    Zustand.SensorZugriffAktiv = 1;
+    // The lock is the sequence's until the step that ends it.
+    SequenzSperre.emplace();
     platform::setHourglassCursor();
     RedAlertAn(QCoreApplication::translate("RegisterSchreiben", "Wert wird programmiert !"));
     ProtokollZeile(QStringLiteral("kvxwrite: RegisterSchreiben"));
@@ -432,19 +308,22 @@ void RegisterSchreiben()
     platform::getCommError(Com.ComId, &Status);
     ComLeeren();
 
-    const QString& f = TypDaten.SensorFamilie;
-    if (f == QLatin1String("S")) {
+    switch (TypDaten.SensorFamilie) {
+    case Familie::S:
         SetupTypS();
-    } else if (f == QLatin1String("A")) {
+        break;
+    case Familie::A:
         SetupAnalog();
-    } else if (f == QLatin1String("N")) {
+        break;
+    case Familie::N:
         SetupNeu();
-    } else {
+        break;
+    case Familie::Keine:
         // No sensor type known: there is no table to send, and no send step would ever
         // come to release the lock.
         Tabelle.SequenzLaeuft = false;
         RedAlertAus();
-        Zustand.SensorZugriffAktiv = 0;
+        SequenzSperre.reset();
         return;
     }
 
@@ -548,8 +427,14 @@ void TEF4Programmieren()
     }
 }
 
+void SendeSperreFreigeben()
+{
+    SequenzSperre.reset();
+}
+
 void kvxwriteZuruecksetzen()
 {
+    SequenzSperre.reset();
     Tabelle = Schreibtabelle{};
     Soll = SollRegister{};
 }

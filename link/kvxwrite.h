@@ -48,11 +48,16 @@ extern SollRegister Soll;
 // family nothing is sent and the lock is released again.
 void RegisterSchreiben();
 
-// One tick of SendeTimer; the main form's tick handler calls it and nothing else of this
-// unit. SendeTimer is off on return. true: an entry went out, switch SendeTimer on again
+// One tick of SendeTimer; the main form's tick handler calls it and, after the last,
+// SendeSperreFreigeben. SendeTimer is off on return. true: an entry went out, switch SendeTimer on again
 // (its interval is now 50 ms). false: the sequence is over, read back, checked and any
 // difference reported; the handler releases the transfer lock and starts Timer1.
 bool RegisterSenden();
+
+// Ends the transfer of the programming sequence: clears the lock that RegisterSchreiben
+// set. The send timer's handler calls it after the step that ends the sequence; the demo
+// check calls it itself. Nothing when no sequence holds the lock.
+void SendeSperreFreigeben();
 
 // The table builders of families S, A and N: table, expected values, SendeIndex 1,
 // EndeIndex and the copies of entries 1 to EndeIndex - 1.

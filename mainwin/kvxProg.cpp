@@ -63,7 +63,7 @@ bool Teilbar12()
 // no resolution to report.
 bool Umrechenbar(Groesse g)
 {
-    const bool familieS = TypDaten.SensorFamilie == QLatin1String("S");
+    const bool familieS = TypDaten.SensorFamilie == Familie::S;
     const bool zeitfaktor = familieS || TypDaten.Zeitfaktor != 0;
     switch (g) {
     case Groesse::EB:
@@ -350,14 +350,14 @@ bool T_FunktionsMaskeBilden()
              | Wenn(o.SchaltpunkteProgrammierbar, 2) | Wenn(o.Schliesser, 1);
 
     // GA bit 2 is the PWM output on the PWM-capable M18 types, the analogue one elsewhere.
-    const bool pwmTyp = Reg.SK == 56 || Reg.SK == 57;
+    const bool pwmTyp = PWMCodeSuchen(Reg.SK) != nullptr;
     const std::uint8_t ausgang = pwmTyp ? o.PWMAusgangGewaehlt : o.AnalogAusgangGewaehlt;
     Reg.GA = 128 | ((o.Funktionsmodus & 3) << 3) | Wenn(o.ZweiSchaltausgaenge, 64)
              | Wenn(o.HystereseErweitert, 32) | Wenn(ausgang, 4) | Wenn(o.Spannungsausgang, 2)
              | Wenn(o.Temperaturkompensation, 1);
 
     // Family N runs its cycle without these corrections.
-    if (TypDaten.SensorFamilie == QLatin1String("N"))
+    if (TypDaten.SensorFamilie == Familie::N)
         return false;
 
     // The range text without its voltage or current prefix. Family S has no prefix and

@@ -113,8 +113,11 @@ bool WertEingeben(const Wertdialog& d, std::uint16_t& Wert)
 
     if (d.Timer1Aus)
         kvxProgIntern::Timer1Aus();
-    if (d.SperreSetzen)
-        Zustand.SensorZugriffAktiv = 1;
+    if (d.SperreSetzen) {
+        // The setter's programming takes the transfer over.
+        Transfersperre sperre;
+        sperre.Weitergeben();
+    }
     AltwerteSichern();
     kvxProgIntern::DebugMarkeSetzen(d.DebugMarke);
     return true;
@@ -135,7 +138,7 @@ namespace kvxProgIntern {
 
 bool Familie8()
 {
-    return TypDaten.SensorFamilie == QLatin1String("S");
+    return TypDaten.SensorFamilie == Familie::S;
 }
 
 Wertdialog Dialogbeschreibung(const char* Titel, const char* Marke, Einheit Art, std::int32_t Min,

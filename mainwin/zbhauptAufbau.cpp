@@ -75,13 +75,7 @@ void TKVXFORM::FormAufbauen(bool Neu)
     if (Zustand.Startphase)
         return;
 
-    const QString& familie = TypDaten.SensorFamilie;
-    if (familie == QLatin1String("S"))
-        WerteUmrechnenS();
-    if (familie == QLatin1String("A"))
-        WerteUmrechnenA();
-    if (familie == QLatin1String("N"))
-        WerteUmrechnenN();
+    FamilieUmrechnen();
 
     const SensorTypDaten& typ = TypDaten;
     const AnzeigeWerte& a = Anzeige;
@@ -398,7 +392,7 @@ void TKVXFORM::FormAufbauen(bool Neu)
     einsteller->resize(std::max(einsteller->width(), HauptPanel->width()), 30);
     einsteller->update();
 
-    if (familie == QLatin1String("S")) {
+    if (TypDaten.SensorFamilie == Familie::S) {
         for (QMenu* m : {MHySet, Mmode, MTemp, MSzustand, MFout})
             Sichtbar(m, false);
         for (QAction* p : {Mmittel, Mdaempfung, mMultiplex})

@@ -64,18 +64,6 @@ private:
     TKVXFORM* m_form;
 };
 
-// The image converted into display values by the connected sensor's family.
-void FamilieUmrechnen()
-{
-    const QString& f = TypDaten.SensorFamilie;
-    if (f == QLatin1String("S"))
-        WerteUmrechnenS();
-    else if (f == QLatin1String("A"))
-        WerteUmrechnenA();
-    else if (f == QLatin1String("N"))
-        WerteUmrechnenN();
-}
-
 // The two codes are compared over their whole length whatever the entry: a wrong entry
 // must not tell by the time it takes how much of it was right.
 bool GleicherCode(const QString& eingabe, const QString& code)
@@ -199,7 +187,7 @@ void TKVXFORM::AnzeigeMenuesSperren()
 
 void TKVXFORM::InterfaceUeberbruecken()
 {
-    Zustand.SensorZugriffAktiv = 1;
+    Transfersperre sperre;
     Timer1->setEnabled(false);
     Zustand.HauptbildAktiv = 0;
     HauptPanel->hide();
@@ -220,14 +208,16 @@ void TKVXFORM::InterfaceUeberbruecken()
         BefehlSenden(BefehlInterface, BrueckeEin, BrueckeEin);
     }
 
-    Zustand.SensorZugriffAktiv = 0;
+    sperre.Freigeben();
     // The wait has hidden it.
     RedAlertFeldZeigen(nichtAktiv);
 }
 
 void TKVXFORM::InterfaceVerbinden()
 {
-    Zustand.SensorZugriffAktiv = 1;
+    // On a series-4 interface the read-all below ends the transfer already: the rest runs
+    // without the lock.
+    Transfersperre sperre;
 
     if (TypDaten.SensorSerie == 4) {
         const SensorTypDaten typVorher = TypDaten;
@@ -246,7 +236,7 @@ void TKVXFORM::InterfaceVerbinden()
             StatusMelden(typ != StatusOK ? typ : LeseAlleStatus());
             // The next try must find the series and outputs of the sensor it is bridged to.
             TypDaten = typVorher;
-            Zustand.SensorZugriffAktiv = 0;
+            sperre.Freigeben();
             RedAlertFeldZeigen(tr("Interface nicht aktiv."));
             return;
         }
@@ -261,7 +251,7 @@ void TKVXFORM::InterfaceVerbinden()
     }
 
     RedAlertFeld->hide();
-    Zustand.SensorZugriffAktiv = 0;
+    sperre.Freigeben();
 
     // The menus of the sensor's outputs. A PWM sensor's switching points are its PWM
     // points: it keeps the PWM menu that the display build gives it, not "Schaltausgang".
@@ -398,7 +388,7 @@ void TKVXFORM::MrueckClick()
     // The readers refuse a file of another family, layout or range, and leave the image
     // as it was on every failure.
     const bool gelesen =
-        TypDaten.SensorFamilie == QLatin1String("N") ? ResetDatenLesenNeu() : ResetDatenLesenAlt();
+        TypDaten.SensorFamilie == Familie::N ? ResetDatenLesenNeu() : ResetDatenLesenAlt();
     if (!gelesen) {
         Timer1->setEnabled(true);
         return;
@@ -506,7 +496,7 @@ void AusrichtungSchalten(TKVXFORM& f, const Ausrichtung& a, QAction* punkt)
 {
     if (Zustand.ProgrammEnde || Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv)
         return;
-    Zustand.SensorZugriffAktiv = 1;
+    Transfersperre sperre;
     f.Timer1->setEnabled(false);
     Zustand.ArhGrob = a.Grob;
     Zustand.ArhFein = a.Fein;
@@ -521,7 +511,7 @@ void AusrichtungSchalten(TKVXFORM& f, const Ausrichtung& a, QAction* punkt)
     TEF4Programmieren();
     // The write's check takes the notice down; in demo mode nothing is written.
     RedAlertAus();
-    Zustand.SensorZugriffAktiv = 0;
+    sperre.Freigeben();
     f.Timer1->setEnabled(true);
 }
 

@@ -8,6 +8,8 @@
 #include "RadioGroup.h"
 #include "Timer.h"
 #include "zbhaupt.h"
+#include "kvxAnzeige.h"
+#include "kvxLesen.h"
 #include "kvxRS232.h"
 
 #include <QAction>
@@ -24,6 +26,17 @@
 #include <initializer_list>
 
 namespace kvx::zbhauptIntern {
+
+// The image converted into display values by the connected sensor's family.
+inline void FamilieUmrechnen()
+{
+    switch (TypDaten.SensorFamilie) {
+    case Familie::S: WerteUmrechnenS(); break;
+    case Familie::A: WerteUmrechnenA(); break;
+    case Familie::N: WerteUmrechnenN(); break;
+    case Familie::Keine: break;
+    }
+}
 
 // A polling tick or a transfer runs: the main window's commands keep out.
 inline bool Beschaeftigt()

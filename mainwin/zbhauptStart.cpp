@@ -321,16 +321,21 @@ void TKVXFORM::SucheMelden(int status)
 
 bool TKVXFORM::FamilieEinmalLesen()
 {
-    const QString& f = TypDaten.SensorFamilie;
-    if (f == QLatin1String("S"))
+    switch (TypDaten.SensorFamilie) {
+    case Familie::S:
         Ergebnis = LeseAlleRegister8();
-    else if (f == QLatin1String("A"))
+        break;
+    case Familie::A:
         Ergebnis = LeseAlleRegister16a();
-    else if (f == QLatin1String("N"))
+        break;
+    case Familie::N:
         Ergebnis = LeseAlleRegister16n();
-    else {
-        Zustand.SensorZugriffAktiv = 0;
+        break;
+    case Familie::Keine:
+        // No read-all to end the transfer that the type read handed on.
+        WeitergegebeneSperreAufheben();
         Ergebnis = 0;
+        break;
     }
     return Ergebnis != 0;
 }
@@ -351,7 +356,7 @@ bool TKVXFORM::AlleRegisterLesen(int WarteVorher)
 
 void TKVXFORM::ResetDateiSchreiben()
 {
-    if (TypDaten.SensorFamilie == QLatin1String("N"))
+    if (TypDaten.SensorFamilie == Familie::N)
         ResetDatenSchreibenNeu();
     else
         ResetDatenSchreibenAlt();
@@ -492,9 +497,9 @@ bool TKVXFORM::AutostartDurchfuehren()
         platform::setDefaultCursor();
         SucheMelden(FehlerNr);
         ComSchliessen();
-        // The failed identification leaves the transfer lock set for a read-all that does
-        // not follow; the start panel comes back, and a demo type chosen there must poll.
-        Zustand.SensorZugriffAktiv = 0;
+        // The failed identification hands its transfer on to a read-all that does not
+        // follow; the start panel comes back, and a demo type chosen there must poll.
+        WeitergegebeneSperreAufheben();
         return false;
     }
     if (!AlleRegisterLesen()) {

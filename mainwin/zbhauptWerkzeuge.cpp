@@ -135,15 +135,16 @@ void TKVXFORM::pMPWMPotiClick()
         return;
     }
     Timer1->setEnabled(false);
-    Zustand.SensorZugriffAktiv = 1;
+    Transfersperre sperre;
     if (PotiAbgleichFragen())
         PotiFormZeigen(this);
     // The restore that the closing started is still being sent: its end releases the
     // lock and starts the polling.
-    if (Tabelle.SequenzLaeuft)
+    if (Tabelle.SequenzLaeuft) {
+        sperre.Weitergeben();
         return;
+    }
     Timer1->setEnabled(true);
-    Zustand.SensorZugriffAktiv = 0;
 }
 
 // --- evaluation --------------------------------------------------------------------------

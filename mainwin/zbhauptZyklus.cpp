@@ -150,7 +150,7 @@ void TKVXFORM::Timer1Timer()
     Entfernungsmessung messung;
     if (Zustand.DemoModus)
         messung.MM = static_cast<std::int16_t>(DemoEntfernung());
-    else if (TypDaten.SensorFamilie == QLatin1String("S"))
+    else if (TypDaten.SensorFamilie == Familie::S)
         messung = Entfernung8Messen();
     else
         messung = Entfernung16Messen();
@@ -401,7 +401,7 @@ void TKVXFORM::SendeTimerTimer()
 
     ProtokollZeile(QStringLiteral("kvxhaupt: >> SendeTimer : beendet"));
     SendeTimer->setEnabled(false);
-    Zustand.SensorZugriffAktiv = 0;
+    SendeSperreFreigeben();
     Timer1->setEnabled(true);
     platform::processPendingEvents();
     Warte(100);

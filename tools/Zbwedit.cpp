@@ -12,6 +12,7 @@
 #include "PrinterCanvas.h"
 #include "Werkzeugfenster.h"
 #include "Programmzustand.h"
+#include "Registerpaar.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxDatensatz.h"
@@ -42,41 +43,6 @@ namespace {
 
 TWerteeditor* g_editor = nullptr;
 
-// One register of a grid cell, in the image and among the expected values. FR is the one
-// byte-wide member; EZ is never programmed and has no expected value.
-struct Registerzelle {
-    std::uint16_t SensorRegister::*Wert = nullptr;
-    std::uint16_t SollRegister::*SollWert = nullptr;
-    const char* Name = "";
-    bool IstFR = false;
-};
-
-std::uint16_t Holen(const Registerzelle& z)
-{
-    return z.IstFR ? Reg.FR : Reg.*z.Wert;
-}
-
-void Ablegen(const Registerzelle& z, std::uint16_t w)
-{
-    if (z.IstFR)
-        Reg.FR = static_cast<std::uint8_t>(w);
-    else
-        Reg.*z.Wert = w;
-}
-
-std::uint16_t SollHolen(const Registerzelle& z)
-{
-    return z.IstFR ? Soll.FR : Soll.*z.SollWert;
-}
-
-void SollAblegen(const Registerzelle& z, std::uint16_t w)
-{
-    if (z.IstFR)
-        Soll.FR = static_cast<std::uint8_t>(w);
-    else if (z.SollWert)
-        Soll.*z.SollWert = w;
-}
-
 // A grid row is one register pair: one 16-bit register, or two 8-bit registers (the first
 // is data byte 1 of the pair's frames).
 struct Zeile {
@@ -87,36 +53,34 @@ struct Zeile {
     const char* Fehlertext; // the step's name in a failed transaction's report
 };
 
-#define KVX_R(n) Registerzelle{&SensorRegister::n, &SollRegister::n, #n}
 const Zeile Zeilen[25] = {
-    {"BT / SK", true, KVX_R(BT), KVX_R(SK), "BTSK"},
-    {"SE", false, KVX_R(SE), {}, "SE"},
-    {"SA", false, KVX_R(SA), {}, "SA"},
-    {"EZ", false, Registerzelle{&SensorRegister::EZ, nullptr, "EZ"}, {}, "EZ"},
-    {"EB", false, KVX_R(EB), {}, "EB"},
-    {"SI", false, KVX_R(SI), {}, "SI"},
-    {"NB", false, KVX_R(NB), {}, "NB"},
+    {"BT / SK", true, Zellen::BT, Zellen::SK, "BTSK"},
+    {"SE", false, Zellen::SE, {}, "SE"},
+    {"SA", false, Zellen::SA, {}, "SA"},
+    {"EZ", false, Zellen::EZ, {}, "EZ"},
+    {"EB", false, Zellen::EB, {}, "EB"},
+    {"SI", false, Zellen::SI, {}, "SI"},
+    {"NB", false, Zellen::NB, {}, "NB"},
     // SK again: the families A and N show it in pair 7 as well, and it is written from here.
-    {"TZ / SK", true, KVX_R(TZ), KVX_R(SK), "TZSK"},
-    {"EI / VE", true, KVX_R(EI), KVX_R(VE), "EIVE"},
-    {"EM / SZ", true, KVX_R(EM), KVX_R(SZ), "EMSZ"},
-    {"ES", false, KVX_R(ES), {}, "ES"},
-    {"AA", false, KVX_R(AA), {}, "AA"},
-    {"GA / KA", true, KVX_R(GA), KVX_R(KA), "GAKA"},
-    {"VS / OP", true, KVX_R(VS), KVX_R(OP), "VSOP"},
-    {"SH / FM", true, KVX_R(SH), KVX_R(FM), "SHFM"},
-    {"LT", false, KVX_R(LT), {}, "LT"},
-    {"OA / UK", true, KVX_R(OA), KVX_R(UK), "OAUK"},
-    {"AE", false, KVX_R(AE), {}, "AE"},
-    {"FR / MW", true, Registerzelle{nullptr, nullptr, "FR", true}, KVX_R(MW), "FRMW"},
-    {"OE / PR", true, KVX_R(OE), KVX_R(PR), "OEPR"},
-    {"REF", false, KVX_R(REF), {}, "REF"},
-    {"MT / TH", true, KVX_R(MT), KVX_R(TH), "MTTH"},
-    {"TL / F1", true, KVX_R(TL), KVX_R(F1), "TLF1"},
-    {"F2 / F3", true, KVX_R(F2), KVX_R(F3), "F2F3"},
-    {"TE / F4", true, KVX_R(TE), KVX_R(F4), "TEF4"},
+    {"TZ / SK", true, Zellen::TZ, Zellen::SK, "TZSK"},
+    {"EI / VE", true, Zellen::EI, Zellen::VE, "EIVE"},
+    {"EM / SZ", true, Zellen::EM, Zellen::SZ, "EMSZ"},
+    {"ES", false, Zellen::ES, {}, "ES"},
+    {"AA", false, Zellen::AA, {}, "AA"},
+    {"GA / KA", true, Zellen::GA, Zellen::KA, "GAKA"},
+    {"VS / OP", true, Zellen::VS, Zellen::OP, "VSOP"},
+    {"SH / FM", true, Zellen::SH, Zellen::FM, "SHFM"},
+    {"LT", false, Zellen::LT, {}, "LT"},
+    {"OA / UK", true, Zellen::OA, Zellen::UK, "OAUK"},
+    {"AE", false, Zellen::AE, {}, "AE"},
+    {"FR / MW", true, Zellen::FR, Zellen::MW, "FRMW"},
+    {"OE / PR", true, Zellen::OE, Zellen::PR, "OEPR"},
+    {"REF", false, Zellen::REF, {}, "REF"},
+    {"MT / TH", true, Zellen::MT, Zellen::TH, "MTTH"},
+    {"TL / F1", true, Zellen::TL, Zellen::F1, "TLF1"},
+    {"F2 / F3", true, Zellen::F2, Zellen::F3, "F2F3"},
+    {"TE / F4", true, Zellen::TE, Zellen::F4, "TEF4"},
 };
-#undef KVX_R
 
 constexpr int ZeilenAnzahl = 25;
 constexpr int EZZeile = 3;
@@ -650,9 +614,8 @@ std::vector<int> TWerteeditor::AbweichendePaare(const std::vector<int>& zeilen) 
 {
     // The pairs a sensor of family S (0 to 16) or A (0 to 19) does not have are sent like the
     // others, but it answers no read of them: they are no mismatch.
-    const int letztesPaar = TypDaten.SensorFamilie == QLatin1String("S")   ? 16
-                            : TypDaten.SensorFamilie == QLatin1String("A") ? 19
-                                                                           : ZeilenAnzahl - 1;
+    const int letztesPaar =
+        TypDaten.SensorFamilie == Familie::Keine ? ZeilenAnzahl - 1 : LetztesPaar(TypDaten.SensorFamilie);
     std::vector<int> ab;
     for (const int r : zeilen) {
         if (r > letztesPaar)

@@ -151,7 +151,7 @@ protected:
     static void Sensor(const Sensortyp& t)
     {
         Reg = Muster();
-        TypDaten.SensorFamilie = t.familie;
+        TypDaten.SensorFamilie = test::FamilieVon(t.familie);
         TypDaten.SensorBereich = t.bereich;
         TypDaten.SensorTypCode = t.code;
         TypDaten.SensorTypCodeAlt = t.codeAlt;

@@ -172,7 +172,7 @@ TEST_F(DemoTypen, TypdatenJedesTyps)
         fenster.timer1Ein = true;
         fenster.aufrufe.clear();
         Laden(z.at(0));
-        EXPECT_EQ(TypDaten.SensorFamilie, z.at(1));
+        EXPECT_EQ(FamilienText(TypDaten.SensorFamilie), z.at(1));
         EXPECT_EQ(TypDaten.SensorBereich, z.at(2));
         EXPECT_EQ(TypDaten.SensorBestellnummer, z.at(3));
         EXPECT_EQ(TypDaten.DemoTypCode, z.at(4));

@@ -50,7 +50,7 @@ protected:
         Reg.AA = sim.pair(11);
         Reg.AE = sim.pair(17);
         Reg.EB = 2048;
-        TypDaten.SensorFamilie = "N";
+        TypDaten.SensorFamilie = Familie::N;
         TypDaten.Zeitfaktor = 1.0L;
         Anzeige.BereichAnfangMM = 40;
         sim.clearRecords();
@@ -83,7 +83,7 @@ TEST_F(EntfernungLive, DistanceInMillimetres)
     sim.setFamily('N');
     for (const auto& f : faelle) {
         for (const bool alle : {false, true}) {
-            TypDaten.SensorFamilie = f.familie;
+            TypDaten.SensorFamilie = test::FamilieVon(f.familie);
             TypDaten.Zeitfaktor = f.K;
             Reg.EB = f.EB;
             Anzeige.BereichAnfangMM = f.BZ;
@@ -101,7 +101,7 @@ TEST_F(EntfernungLive, DistanceInMillimetres)
 
 TEST_F(EntfernungLive, TheFirstGoodDistanceAfterAResynchronisationEndsTheNotice)
 {
-    TypDaten.SensorFamilie = "N";
+    TypDaten.SensorFamilie = Familie::N;
     Reg.EB = 4095;
     sim.setDistance(500);
     Com.VerbindungOK = 0;
@@ -363,7 +363,7 @@ TEST_F(EntfernungLive, StatusAndDistanceStayApart)
 {
     // Family S, blind zone 0: 17 counts are 3 mm, which the callers' convention cannot
     // tell from status 3. The measurement keeps them apart.
-    TypDaten.SensorFamilie = "S";
+    TypDaten.SensorFamilie = Familie::S;
     Optionen.SchaltpunkteProgrammierbar = 1;
     sim.setFamily('S');
     sim.setDistance(17);
@@ -385,7 +385,7 @@ TEST_F(EntfernungLive, StatusAndDistanceStayApart)
 
 TEST_F(EntfernungLive, FamilySPollKeepsThePotentiometerPointsCurrent)
 {
-    TypDaten.SensorFamilie = "S";
+    TypDaten.SensorFamilie = Familie::S;
     TypDaten.Zeitfaktor = 1.25L; // not used by family S
     sim.setFamily('S');
     sim.setPair(1, 200);
@@ -420,7 +420,7 @@ TEST_F(EntfernungLive, FamilySPollKeepsThePotentiometerPointsCurrent)
 
 TEST_F(EntfernungLive, NothingIsReadWithoutTheMainDisplayOrInDemoMode)
 {
-    TypDaten.SensorFamilie = "N";
+    TypDaten.SensorFamilie = Familie::N;
     Zustand.HauptbildAktiv = 0;
     EXPECT_EQ(LeseEntfernung(true), 0);
     Zustand.HauptbildAktiv = 1;

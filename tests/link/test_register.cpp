@@ -302,6 +302,33 @@ TEST_F(RegisterLive, TheReportNamesTheFailedStep)
     }
 }
 
+// The type read hands its lock on to the read-all, which clears it however its reads end.
+TEST_F(RegisterLive, EveryFailedReadAllEndsWithTheLockClear)
+{
+    struct Fall {
+        const char* name;
+        sim::FaultRule fehler;
+    };
+    const Fall faelle[] = {
+        {"time-out", {0, sim::Fault::Silence}},
+        {"short answer", {8, sim::Fault::Short, 0x80, -1, 2}},
+        {"check byte", {12, sim::Fault::WrongCheck}},
+        {"answer of another pair", {17, sim::Fault::WrongEcho}},
+        {"error answer", {19, sim::Fault::ErrorAnswer, 0x81}},
+    };
+    Com.TimeoutZaehler = 30;
+    sim.setFamily('A');
+    for (const auto& f : faelle) {
+        sim.clearFaults();
+        sim.addFault(f.fehler);
+        boxen.clear();
+        Zustand.SensorZugriffAktiv = 1;
+        EXPECT_FALSE(LeseAlleRegister16a()) << f.name;
+        EXPECT_EQ(boxen.size(), 1u) << f.name;
+        EXPECT_EQ(Zustand.SensorZugriffAktiv, 0) << f.name;
+    }
+}
+
 TEST_F(RegisterLive, TimeOutOfTheFirstStepInSpecialMode)
 {
     // Only two bytes of the answer arrive. The poll budget is shortened: the time-out

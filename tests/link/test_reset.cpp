@@ -83,7 +83,7 @@ protected:
     static void Sensor(const char* familie, const char* bereich)
     {
         Reg = Muster();
-        TypDaten.SensorFamilie = familie;
+        TypDaten.SensorFamilie = test::FamilieVon(familie);
         TypDaten.SensorBereich = bereich;
     }
 
@@ -198,7 +198,7 @@ TEST_F(ResetDateien, LesenStelltDenZustandDerVerbindungWiederHer)
         ASSERT_TRUE(f.lesen());
         EXPECT_FALSE(fenster.timer1Ein);
         EXPECT_TRUE(boxen.empty());
-        EXPECT_EQ(TypDaten.SensorFamilie, f.familie);
+        EXPECT_EQ(TypDaten.SensorFamilie, test::FamilieVon(f.familie));
         EXPECT_EQ(TypDaten.SensorBereich, "U400");
         SensorRegister erwartet = verbunden;
         for (auto glied : {&SensorRegister::EZ, &SensorRegister::BT, &SensorRegister::SK,
@@ -228,7 +228,7 @@ TEST_F(ResetDateien, FamilieNLiestNichtDieAlteDatei)
     EXPECT_FALSE(ResetDatenLesenNeu());
     EXPECT_EQ(EinzigeMeldung(), "Open Error Read2 : RESNEU.TMP");
     EXPECT_EQ(Reg, vorherReg);
-    EXPECT_EQ(TypDaten.SensorFamilie, "N");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::N);
 }
 
 TEST_F(ResetDateien, FehlendeDateiWirdGemeldet)
@@ -335,7 +335,7 @@ TEST_F(ResetDateien, BeschaedigteDateiStelltNichtsWiederHer)
         Reg = SensorRegister{};
         Reg.SE = 1111;
         const SensorRegister vorherReg = Reg;
-        TypDaten.SensorFamilie = "A";
+        TypDaten.SensorFamilie = Familie::A;
         TypDaten.SensorBereich = "U400";
         EXPECT_FALSE(ResetDatenLesenAlt());
         EXPECT_EQ(EinzigeMeldung(), QString::fromLatin1(f.meldung));
@@ -510,10 +510,10 @@ TEST_F(ResetDateien, DateiEinesAnderenSensorsWirdAbgewiesen)
         jetzt.SE = 42;
         jetzt.FR = 3;
         Reg = jetzt;
-        TypDaten.SensorFamilie = f.jetztFamilie;
+        TypDaten.SensorFamilie = test::FamilieVon(f.jetztFamilie);
         TypDaten.SensorBereich = f.jetztBereich;
         const bool restored = f.lesen();
-        EXPECT_EQ(TypDaten.SensorFamilie, f.jetztFamilie);
+        EXPECT_EQ(TypDaten.SensorFamilie, test::FamilieVon(f.jetztFamilie));
         EXPECT_EQ(TypDaten.SensorBereich, f.jetztBereich);
         if (*f.meldung == 0) {
             EXPECT_TRUE(restored);
@@ -557,7 +557,7 @@ TEST_F(ResetDateien, FamilieSUeberschreibtDieDateiDerFamilieA)
     ASSERT_TRUE(ResetDatenSchreibenAlt());
     Reg = SensorRegister{};
     ASSERT_TRUE(ResetDatenLesenAlt());
-    EXPECT_EQ(TypDaten.SensorFamilie, "S");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::S);
     EXPECT_EQ(TypDaten.SensorBereich, "200");
     EXPECT_EQ(Reg.SE, 200);
 }
@@ -571,7 +571,7 @@ TEST_F(ResetDateien, LoeschenTrifftNurDieDateiDerFamilie)
     ResetDateiLoeschen();
     EXPECT_FALSE(QFileInfo::exists(Pfad("RESNEU.TMP")));
     EXPECT_TRUE(QFileInfo::exists(Pfad("RESALT.TMP")));
-    TypDaten.SensorFamilie = "S";
+    TypDaten.SensorFamilie = Familie::S;
     ResetDateiLoeschen();
     EXPECT_FALSE(QFileInfo::exists(Pfad("RESALT.TMP")));
 }

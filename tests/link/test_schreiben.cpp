@@ -179,7 +179,7 @@ protected:
     // compared.
     void TypEinrichten(char familie)
     {
-        TypDaten.SensorFamilie = QString(QLatin1Char(familie));
+        TypDaten.SensorFamilie = test::FamilieVon(familie);
         TypDaten.AnzahlSchaltausgaenge = 1;
         TypDaten.HatAnalogausgang = familie == 'S' ? 0 : 1;
         TypDaten.HatPWMAusgang = 0;
@@ -206,7 +206,7 @@ protected:
         if (t.ergebnis) {
             fenster.SendeTimerSchalten(true);
         } else {
-            Zustand.SensorZugriffAktiv = 0;
+            SendeSperreFreigeben();
             fenster.Timer1Schalten(true);
         }
         return t;
@@ -267,6 +267,24 @@ protected:
                 sim.setPair(int(i), std::uint16_t(Tabelle.HighByte[i] << 8 | Tabelle.LowByte[i]));
         }
     }
+
+    // The family's table built and held by the sensor, changed there by `abweichen`, then
+    // read back and checked: the check's number.
+    std::uint16_t TabellePruefen(char familie, const std::function<void()>& abweichen)
+    {
+        switch (familie) {
+        case 'S': SetupTypS(); break;
+        case 'A': SetupAnalog(); break;
+        default: SetupNeu(); break;
+        }
+        TabelleImSensor();
+        abweichen();
+        switch (familie) {
+        case 'S': return PruefeTypS();
+        case 'A': return PruefeAnalog();
+        default: return PruefeNeu();
+        }
+    }
 };
 
 // --- tables --------------------------------------------------------------------------------
@@ -312,6 +330,57 @@ TEST_F(SchreibenTest, TablesOfTheThreeFamilies)
         EXPECT_EQ(Soll.KA, z.familie == 'N' ? Reg.KA : Fremd);
         EXPECT_EQ(Soll.REF, z.familie == 'N' ? Reg.REF : Fremd);
         EXPECT_EQ(Soll.TE, z.familie == 'N' ? Reg.TE : Fremd);
+    }
+}
+
+// Which expected values each family's table builder takes from the image; every other slot
+// keeps what it held. Family S takes SZ and GA without having them, family A takes KV but
+// neither KI nor KT, no family takes FR.
+TEST_F(SchreibenTest, ExpectedValuesOfEachFamily)
+{
+    struct Platz {
+        const char* name;
+        std::uint16_t SollRegister::*soll;
+        std::uint16_t SensorRegister::*wert;
+    };
+#define KVX_PLATZ(n) Platz{#n, &SollRegister::n, &SensorRegister::n}
+    const Platz plaetze[] = {
+        KVX_PLATZ(SE), KVX_PLATZ(SA), KVX_PLATZ(EB), KVX_PLATZ(NB), KVX_PLATZ(SI), KVX_PLATZ(TZ), KVX_PLATZ(EI),
+        KVX_PLATZ(EM), KVX_PLATZ(ES), KVX_PLATZ(VE), KVX_PLATZ(SH), KVX_PLATZ(LT), KVX_PLATZ(KV), KVX_PLATZ(KI),
+        KVX_PLATZ(OP), KVX_PLATZ(KT), KVX_PLATZ(UK), KVX_PLATZ(FM), KVX_PLATZ(SZ), KVX_PLATZ(AA), KVX_PLATZ(AE),
+        KVX_PLATZ(MW), KVX_PLATZ(OA), KVX_PLATZ(OE), KVX_PLATZ(PR), KVX_PLATZ(VS), KVX_PLATZ(GA), KVX_PLATZ(KA),
+        KVX_PLATZ(SK), KVX_PLATZ(BT), KVX_PLATZ(REF), KVX_PLATZ(MT), KVX_PLATZ(TH), KVX_PLATZ(TL), KVX_PLATZ(F1),
+        KVX_PLATZ(F2), KVX_PLATZ(F3), KVX_PLATZ(F4), KVX_PLATZ(TE),
+    };
+#undef KVX_PLATZ
+    const QString alle = QStringLiteral("BT SK SE SA EB SI NB TZ EI VE EM SZ ES OP SH FM LT UK ");
+    struct Zeile {
+        char familie;
+        void (*bauen)();
+        QString genommen;
+    } zeilen[] = {
+        {'S', SetupTypS, alle + QStringLiteral("KV KI KT GA")},
+        {'A', SetupAnalog, alle + QStringLiteral("AA GA KV VS OA AE MW OE PR")},
+        {'N', SetupNeu, alle + QStringLiteral("AA GA KA VS OA AE MW OE PR REF MT TH TL F1 F2 F3 TE F4")},
+    };
+    constexpr std::uint16_t Fremd = 0xEEEE;
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(std::string(1, z.familie));
+        TypEinrichten(z.familie);
+        std::uint16_t w = 0x0101;
+        for (const Platz& platz : plaetze) {
+            Soll.*platz.soll = Fremd;
+            Reg.*platz.wert = w++;
+        }
+        Soll.FR = 0xEE;
+        Reg.FR = 0x42;
+        z.bauen();
+        const QStringList genommen = z.genommen.split(QLatin1Char(' '));
+        for (const Platz& platz : plaetze) {
+            const bool nimmt = genommen.contains(QString::fromLatin1(platz.name));
+            EXPECT_EQ(Soll.*platz.soll, nimmt ? Reg.*platz.wert : Fremd) << platz.name;
+        }
+        EXPECT_EQ(Soll.FR, 0xEE);
     }
 }
 
@@ -467,6 +536,47 @@ TEST_F(SchreibenLive, RefusedWritesAreReportedByTheLastDifference)
     EXPECT_TRUE(fenster.timer1Ein);
 }
 
+// Every way a sequence ends leaves the lock set until the send timer's handler releases
+// it, and then clear: a check without difference, a write the sensor refused, and the
+// read-back failing by time-out, error answer or check byte.
+TEST_F(SchreibenLive, EveryEndOfASequenceReleasesTheLock)
+{
+    struct Zeile {
+        const char* name;
+        std::vector<FaultRule> fehler;
+        const char* meldung; // null: none
+    };
+    const std::vector<Zeile> zeilen{
+        {"KeinUnterschied", {}, nullptr},
+        {"NichtGenommen", {FaultRule{1, Fault::Silence, 0x80, 1}}, "Prüfsummefehler<41>"},
+        {"Zeitueberschreitung", {FaultRule{0, Fault::Silence}}, "Prüfsummefehler<96>"},
+        {"Fehlerantwort", {FaultRule{0, Fault::ErrorAnswer, 0x81}}, "Prüfsummefehler<192>"},
+        {"Pruefbyte", {FaultRule{0, Fault::WrongCheck}}, "Prüfsummefehler<96>"},
+    };
+    Com.TimeoutZaehler = 30;
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        Einrichten('S');
+        sim.clearFaults();
+        for (const FaultRule& r : z.fehler)
+            sim.addFault(r);
+        boxen.clear();
+        const std::vector<Takt> takte = Sequenz(&sim);
+        ASSERT_FALSE(takte.empty());
+        EXPECT_FALSE(takte.back().ergebnis);
+        EXPECT_TRUE(takte.back().sperre);
+        EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
+        EXPECT_TRUE(fenster.timer1Ein);
+        if (z.meldung) {
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_EQ(boxen[0].text, QString::fromUtf8(z.meldung));
+        } else {
+            EXPECT_TRUE(boxen.empty());
+        }
+        RedAlertAus();
+    }
+}
+
 // --- the comparison --------------------------------------------------------------------------
 
 TEST_F(SchreibenLive, ReadBackComparisonNumbers)
@@ -496,22 +606,54 @@ TEST_F(SchreibenLive, ReadBackComparisonNumbers)
         {"N_SZ", 'N', 9, 0x192A, [] {}, 491},
         {"N_MW_Fuellstand", 'N', 18, 0x1233, [] { TypDaten.TypMerker.FuellstandSensor = 1; }, 0},
         {"N_REF", 'N', 20, 0x0415, [] {}, 60},
+        // Pair 0's SK stays in the image in family S; in A and N pair 7 is read after it
+        // and carries SK again.
+        {"S_SK", 'S', 0, 0x0002, [] {}, 401},
+        {"A_SK_Paar7", 'A', 7, 0x1102, [] {}, 401},
+        {"N_BT", 'N', 0, 0x110A, [] {}, 40},
+        {"S_TZ_Wort", 'S', 7, 0x0118, [] {}, 47},
+        {"A_VS", 'A', 13, 0x052D, [] {}, 53},
+        {"N_MW", 'N', 18, 0x1233, [] {}, 581},
     };
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.name);
         Einrichten(z.familie);
         z.typ();
         fenster.formAufbauen = 0;
-        std::uint16_t n = 0xFFFF;
-        switch (z.familie) {
-        case 'S': SetupTypS(); TabelleImSensor(); sim.setPair(z.paar, z.wert); n = PruefeTypS(); break;
-        case 'A': SetupAnalog(); TabelleImSensor(); sim.setPair(z.paar, z.wert); n = PruefeAnalog(); break;
-        default: SetupNeu(); TabelleImSensor(); sim.setPair(z.paar, z.wert); n = PruefeNeu(); break;
-        }
-        EXPECT_EQ(n, z.nummer);
+        EXPECT_EQ(TabellePruefen(z.familie, [&] { sim.setPair(z.paar, z.wert); }), z.nummer);
         EXPECT_EQ(sim.received(), Rueckleseanfragen(Familie(z.familie).letztesPaar));
         EXPECT_EQ(fenster.formAufbauen, 1);
         EXPECT_FALSE(AlertForm()->isVisible());
+    }
+}
+
+// The data bytes no family compares: a sensor that holds something else in all of them at
+// once gives no number. Family S has the reserved halves, family A the state flags FR and
+// the nibble KI, family N besides ES, KA, OP and the pairs from 21 on.
+TEST_F(SchreibenLive, BytesThatAreNotComparedGiveNoNumber)
+{
+    struct Byte {
+        int paar;
+        std::uint16_t maske; // the bits the sensor holds flipped
+    };
+    struct Zeile {
+        char familie;
+        std::vector<Byte> bytes;
+    };
+    const std::vector<Zeile> zeilen{
+        {'S', {{9, 0x0040}, {12, 0x4000}, {13, 0x4000}}},
+        {'A', {{0, 0x0040}, {12, 0x0001}, {18, 0x4000}}},
+        {'N', {{0, 0x0040}, {10, 0x4040}, {12, 0x0040}, {13, 0x0040}, {18, 0x4000}, {21, 0x4040},
+               {22, 0x4040}, {23, 0x4040}, {24, 0x4040}}},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(std::string(1, z.familie));
+        Einrichten(z.familie);
+        const std::uint16_t n = TabellePruefen(z.familie, [&] {
+            for (const Byte& b : z.bytes)
+                sim.setPair(b.paar, static_cast<std::uint16_t>(sim.pair(b.paar) ^ b.maske));
+        });
+        EXPECT_EQ(n, 0);
     }
 }
 
@@ -668,7 +810,9 @@ TEST_F(SchreibenTest, DemoCheckWritesNoCheckLines)
         auto* debug = new TDebug();
         debug->show();
         ASSERT_EQ(Zustand.DebugModus, 1);
-        Zustand.SensorZugriffAktiv = 1;
+        // The check of a running programming, which holds the lock.
+        RegisterSchreiben();
+        ASSERT_EQ(Zustand.SensorZugriffAktiv, 1);
         fenster.formAufbauen = 0;
         fenster.Timer1Schalten(false);
 
@@ -695,7 +839,7 @@ TEST_F(SchreibenTest, WithoutAKnownFamilyNothingIsSentAndTheLockIsReleased)
     EXPECT_FALSE(RegisterSenden());
     EXPECT_EQ(fenster.formAufbauen, 0);
 
-    TypDaten.SensorFamilie.clear();
+    TypDaten.SensorFamilie = Familie::Keine;
     RegisterSchreiben();
     EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
     EXPECT_FALSE(fenster.sendeTimerEin);

@@ -64,7 +64,7 @@ TEST_F(TypTest, EveryOutputCode)
         bekannt.insert(z.BT);
         TypDaten.SensorBestellnummer = "alt";
         ASSERT_EQ(Auswerten(z.BT, 2), 0) << "BT " << z.BT;
-        EXPECT_EQ(TypDaten.SensorFamilie, z.familie) << "BT " << z.BT;
+        EXPECT_EQ(TypDaten.SensorFamilie, test::FamilieVon(z.familie)) << "BT " << z.BT;
         EXPECT_EQ(TypDaten.SensorSerie, z.serie) << "BT " << z.BT;
         // Family S and A types of the first table add nothing to the designation.
         EXPECT_EQ(TypDaten.SensorBezeichnung, z.bezeichnung) << "BT " << z.BT;
@@ -167,11 +167,11 @@ TEST_F(TypTest, EveryEntryOfTheTypeTable)
             const QString start = BT == 0 ? "A3PS" : BT == 16 ? "N3PS" : "N4NS";
             EXPECT_EQ(TypDaten.SensorBereich, z.bereich) << name;
             if (familieN) {
-                EXPECT_EQ(TypDaten.SensorFamilie, "N") << name;
+                EXPECT_EQ(TypDaten.SensorFamilie, Familie::N) << name;
                 EXPECT_EQ(TypDaten.SensorTypCode, z.code) << name;
                 EXPECT_EQ(TypDaten.SensorBezeichnung, start + QString::fromUtf8(z.modell)) << name;
             } else {
-                EXPECT_EQ(TypDaten.SensorFamilie, BT == 0 ? "S" : "A") << name;
+                EXPECT_EQ(TypDaten.SensorFamilie, BT == 0 ? Familie::S : Familie::A) << name;
                 EXPECT_EQ(TypDaten.SensorTypCode, QString(BT == 0 ? "BS" : "BA") + z.code) << name;
                 EXPECT_EQ(TypDaten.SensorBezeichnung, start) << name;
             }
@@ -233,7 +233,7 @@ TEST_F(TypTest, TheDescriptorIsResetBeforeEveryIdentification)
     EXPECT_EQ(Auswerten(16, 6), 3);
     EXPECT_EQ(TypDaten.TypMerker.M18, 0);
     EXPECT_EQ(TypDaten.SensorSerie, 3);
-    EXPECT_EQ(TypDaten.SensorFamilie, "A");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::A);
     EXPECT_EQ(TypDaten.AnzahlSchaltausgaenge, 0);
 }
 
@@ -416,7 +416,7 @@ TEST_F(TypTest, TeachInMenuFromF1AndTheTypeClass)
 TEST_F(TypTest, WorkedExamples)
 {
     ASSERT_EQ(Auswerten(0, 1), 0);
-    EXPECT_EQ(TypDaten.SensorFamilie, "S");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::S);
     EXPECT_EQ(TypDaten.SensorBereich, "60");
     EXPECT_EQ(TypDaten.SensorTypCode, "BS6");
     EXPECT_EQ(TypDaten.SensorBezeichnung, "A3PS");
@@ -426,7 +426,7 @@ TEST_F(TypTest, WorkedExamples)
 
     // BT names family S, the SK makes it N; the designation keeps the S output code.
     ASSERT_EQ(Auswerten(0, 10), 0);
-    EXPECT_EQ(TypDaten.SensorFamilie, "N");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::N);
     EXPECT_TRUE(TypDaten.SensorBezeichnung.startsWith("A3PS"));
 
     // BT 16, SK 10, GA bit 2 clear.
@@ -439,7 +439,7 @@ TEST_F(TypTest, WorkedExamples)
     ASSERT_EQ(Auswerten(144, 56), 0);
     Reg.GA = 0x04;
     AusgangAuswertenN();
-    EXPECT_EQ(TypDaten.SensorFamilie, "N");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::N);
     EXPECT_EQ(TypDaten.SensorSerie, 4);
     EXPECT_EQ(TypDaten.SensorTypCode, "DA5");
     EXPECT_EQ(TypDaten.SensorBezeichnung, "N4PSM18-2001S+P");
@@ -466,11 +466,11 @@ TEST_F(TypTest, EveryTypeOfTheSimulatorDecodesToItsCode)
         Reg.KA = paare[12] & 0xFF;
         Reg.F1 = paare[22] & 0xFF;
         ASSERT_EQ(Auswerten(paare[0] >> 8, paare[0] & 0xFF), 0) << t.code;
-        if (TypDaten.SensorFamilie == "A")
+        if (TypDaten.SensorFamilie == Familie::A)
             AusgangAuswertenA();
-        if (TypDaten.SensorFamilie == "N")
+        if (TypDaten.SensorFamilie == Familie::N)
             AusgangAuswertenN();
-        EXPECT_EQ(TypDaten.SensorFamilie, QString(QChar(t.family))) << t.code;
+        EXPECT_EQ(TypDaten.SensorFamilie, test::FamilieVon(t.family)) << t.code;
         EXPECT_EQ(TypDaten.SensorTypCode, t.code) << t.code;
         EXPECT_EQ(TypDaten.TypMerker.M18, t.m18 ? 1 : 0) << t.code;
     }
@@ -497,7 +497,7 @@ TEST_F(TypLive, FamilyNWithPwmOutput)
     EXPECT_EQ(Befehle(), (std::vector<std::uint8_t>{0x40, 0x6C, 0x56}));
     for (const auto& f : sim.received())
         EXPECT_EQ(f, (sim::Frame{f[0], 0, 0, f[0]}));
-    EXPECT_EQ(TypDaten.SensorFamilie, "N");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::N);
     EXPECT_EQ(TypDaten.SensorSerie, 4);
     EXPECT_EQ(TypDaten.SensorTypCode, "DA5");
     EXPECT_TRUE(TypDaten.SensorBezeichnung.startsWith("N4PSM18-2001S"));
@@ -520,7 +520,7 @@ TEST_F(TypLive, FamilyAReadsGAAlone)
     ASSERT_TRUE(sim.setType("BB1"));
     EXPECT_EQ(LeseDUXOSensorTyp(), 0);
     EXPECT_EQ(Befehle(), (std::vector<std::uint8_t>{0x40, 0x4C}));
-    EXPECT_EQ(TypDaten.SensorFamilie, "A");
+    EXPECT_EQ(TypDaten.SensorFamilie, Familie::A);
     EXPECT_EQ(TypDaten.SensorTypCode, "BB1");
     EXPECT_EQ(TypDaten.AnzahlSchaltausgaenge, 2);
     EXPECT_EQ(Reg.GA, sim.pair(12) >> 8);

@@ -99,7 +99,7 @@ protected:
     void FamilieN(Real K = 1.0L)
     {
         OhneForm();
-        TypDaten.SensorFamilie = QStringLiteral("N");
+        TypDaten.SensorFamilie = Familie::N;
         TypDaten.SensorBereich = QStringLiteral("U200");
         TypDaten.Zeitfaktor = K;
         TypDaten.HystFaktor = 3;

@@ -96,7 +96,7 @@ TEST_F(Anzeige_, TabsMenusAndGroupsByKindOfOutput)
             Verbinden(QLatin1String(t.name));
         ASSERT_FALSE(HasFatalFailure());
         const Erwartung e = Erwarten(t.art);
-        const bool familieS = TypDaten.SensorFamilie == QLatin1String("S");
+        const bool familieS = TypDaten.SensorFamilie == Familie::S;
         const bool komp = TypDaten.KompensationVorhanden || Zustand.KompensationSichtbar;
 
         QStringList reiter;
@@ -179,7 +179,7 @@ TEST_F(Anzeige_, BuildDuringTheStartPhaseChangesNothing)
 {
     Starten();
     const QString titel = form->windowTitle();
-    TypDaten.SensorFamilie = QStringLiteral("N");
+    TypDaten.SensorFamilie = Familie::N;
     TypDaten.HatAnalogausgang = 1;
     form->FormAufbauen(true);
     EXPECT_EQ(form->windowTitle(), titel);

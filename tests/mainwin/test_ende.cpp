@@ -93,7 +93,7 @@ TEST_F(Ende, ExitQuestionDuringProgramming)
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.name);
         sim::SimSensor* s = Verbinden(QStringLiteral("CA8"));
-        ASSERT_EQ(TypDaten.SensorFamilie, QStringLiteral("N"));
+        ASSERT_EQ(TypDaten.SensorFamilie, Familie::N);
         ASSERT_TRUE(ResetDateiDa("RESNEU.TMP"));
         QFile::remove(QStringLiteral("kvx.ini"));
         boxen.clear();

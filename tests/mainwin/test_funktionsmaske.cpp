@@ -22,7 +22,7 @@ using Funktionsmaske = test::Grundzustand;
 // 200 mm type; the options are the test's.
 void FamilieA(const char* bereich)
 {
-    TypDaten.SensorFamilie = QStringLiteral("A");
+    TypDaten.SensorFamilie = Familie::A;
     TypDaten.SensorBereich = QString::fromLatin1(bereich);
     TypDaten.SensorTypCode = QStringLiteral("BA2");
     TypDaten.Zeitfaktor = 1.0L;
@@ -85,7 +85,7 @@ TEST_F(Funktionsmaske, BitOfEveryFlag)
     };
     for (const Zeile& z : zeilen) {
         Optionen = Optionsflags{};
-        TypDaten.SensorFamilie = QStringLiteral("N");
+        TypDaten.SensorFamilie = Familie::N;
         Reg.SK = z.SK;
         // The high byte of FM is cleared with the rest.
         Reg.FM = 0xA500;
@@ -121,7 +121,7 @@ TEST_F(Funktionsmaske, EachFamilyPacksWhatItDecodes)
             SCOPED_TRACE(std::string(f.name) + (imFM ? " FM bit " : " GA bit ")
                          + std::to_string(imFM ? bit : bit - 8));
             test::AllesZuruecksetzen();
-            TypDaten.SensorFamilie = QString::fromLatin1(f.name, 1);
+            TypDaten.SensorFamilie = test::FamilieVon(f.name[0]);
             TypDaten.SensorBereich = QStringLiteral("200");
             TypDaten.SensorTypCode = QStringLiteral("XX2");
             Reg.SK = f.SK;
@@ -222,7 +222,7 @@ TEST_F(Funktionsmaske, FamilyNIsNeverCorrected)
     for (std::uint8_t marke : {0, 1}) {
         SCOPED_TRACE(int(marke));
         FamilieA("U200");
-        TypDaten.SensorFamilie = QStringLiteral("N");
+        TypDaten.SensorFamilie = Familie::N;
         Optionen.Temperaturkompensation = marke;
         Optionen.SchaltpunkteProgrammierbar = 1;
         Optionen.AnalogProgrammierbar = 1;
@@ -281,7 +281,7 @@ TEST_F(Funktionsmaske, FamilySLeavesNoCorrectionBehind)
     ASSERT_EQ(Takt.TaktKorrekturA, 1);
     ASSERT_EQ(Takt.TaktKorrekturB, 1);
 
-    TypDaten.SensorFamilie = QStringLiteral("S");
+    TypDaten.SensorFamilie = Familie::S;
     TypDaten.SensorBereich = QStringLiteral("200");
     Reg.FM = 2;
     WerteUmrechnenS();
@@ -342,7 +342,7 @@ TEST_F(Funktionsmaske, FrequencyFactorFollowsKA)
         for (std::uint16_t KA : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << "SK " << z.SK << ", KA " << KA);
             test::AllesZuruecksetzen();
-            TypDaten.SensorFamilie = QStringLiteral("N");
+            TypDaten.SensorFamilie = Familie::N;
             TypDaten.SensorBereich = QStringLiteral("U200");
             Reg.SK = z.SK;
             Reg.EB = 3981;
@@ -357,7 +357,7 @@ TEST_F(Funktionsmaske, FrequencyFactorFollowsKA)
 
 TEST_F(Funktionsmaske, TypeWithoutFrequencyOutputKeepsItsFactor)
 {
-    TypDaten.SensorFamilie = QStringLiteral("N");
+    TypDaten.SensorFamilie = Familie::N;
     Reg.SK = 56;
     Reg.KA = 1;
     TypDaten.Frequenzfaktor = 7.0L;
@@ -367,7 +367,7 @@ TEST_F(Funktionsmaske, TypeWithoutFrequencyOutputKeepsItsFactor)
 
 TEST_F(Funktionsmaske, OutputFrequencyToggleAndUndo)
 {
-    TypDaten.SensorFamilie = QStringLiteral("N");
+    TypDaten.SensorFamilie = Familie::N;
     TypDaten.SensorBereich = QStringLiteral("U120");
     Reg.SK = 51;
     Reg.EB = 3981;

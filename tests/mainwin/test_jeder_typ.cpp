@@ -495,7 +495,7 @@ protected:
     void Beendet(const std::vector<int>& takte, const Stand& vorher) const
     {
         // Entries 2 and 4 to 19 (family A) or 24 (family N), and the tick of the check.
-        const std::size_t n = TypDaten.SensorFamilie == QLatin1String("A") ? 18 : 23;
+        const std::size_t n = TypDaten.SensorFamilie == Familie::A ? 18 : 23;
         std::vector<int> soll(n, 50);
         soll[0] = 1000;
         EXPECT_EQ(takte, soll);

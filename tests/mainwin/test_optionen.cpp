@@ -28,7 +28,7 @@ protected:
     void Typ(std::uint16_t SK)
     {
         OhneForm();
-        TypDaten.SensorFamilie = QStringLiteral("N");
+        TypDaten.SensorFamilie = Familie::N;
         TypDaten.SensorBereich = QStringLiteral("I200");
         TypDaten.Zeitfaktor = 1.0L;
         TypDaten.HystFaktor = 3;
@@ -257,7 +257,7 @@ TEST_F(Toggle, FunctionModeIsProgrammedWithoutQuestion)
 TEST_F(Toggle, HysteresisMaskCorrectionReachesTheCycleRegister)
 {
     Typ(4);
-    TypDaten.SensorFamilie = QStringLiteral("A");
+    TypDaten.SensorFamilie = Familie::A;
     TypDaten.SensorBereich = QStringLiteral("U200");
     Reg.SI = 113;
     Reg.NB = 906;

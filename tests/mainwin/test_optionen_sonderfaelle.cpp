@@ -64,7 +64,7 @@ TEST_F(Sonderfall, FamilyACorrectionsReachTheCycleRegister)
             test::GASetzen(x, f.GA);
             x.setPair(7, std::uint16_t(f.TZ << 8 | (x.pair(7) & 0xFF)));
         });
-        ASSERT_EQ(TypDaten.SensorFamilie, QStringLiteral("A"));
+        ASSERT_EQ(TypDaten.SensorFamilie, Familie::A);
         for (const Taktzeile& z : f.zeilen) {
             SCOPED_TRACE(z.name);
             Bejahen(s, [&] { static_cast<platform::RadioGroup*>(form->*z.gruppe)->button(z.punkt)->click(); });

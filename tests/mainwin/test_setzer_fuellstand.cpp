@@ -20,7 +20,7 @@ protected:
     void Pegelsensor()
     {
         OhneForm();
-        TypDaten.SensorFamilie = QStringLiteral("N");
+        TypDaten.SensorFamilie = Familie::N;
         TypDaten.SensorBereich = QStringLiteral("I120");
         TypDaten.TypMerker.FuellstandSensor = 1;
         TypDaten.AnzahlSchaltausgaenge = 2;
@@ -177,7 +177,7 @@ TEST_F(Fuellstand, LevelModeOff)
 TEST_F(Fuellstand, FamilySHasNoLevelMode)
 {
     auto& fenster = OhneForm();
-    TypDaten.SensorFamilie = QStringLiteral("S");
+    TypDaten.SensorFamilie = Familie::S;
     Altwerte.SE = 0x4321;
     const AltwerteSpeicher altwerte = Altwerte;
     fenster.aufrufe.clear();

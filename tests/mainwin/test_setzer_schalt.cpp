@@ -22,7 +22,7 @@ public:
     void TypS()
     {
         OhneForm();
-        TypDaten.SensorFamilie = QStringLiteral("S");
+        TypDaten.SensorFamilie = Familie::S;
         TypDaten.SensorBereich = QStringLiteral("120");
         TypDaten.AnzahlSchaltausgaenge = 1;
         TypDaten.BlindzoneMin = 40;

@@ -44,7 +44,7 @@ protected:
 // zone BZ mm.
 void FamilieS(std::uint16_t EB, std::uint16_t BZ)
 {
-    TypDaten.SensorFamilie = QStringLiteral("S");
+    TypDaten.SensorFamilie = Familie::S;
     TypDaten.AnzahlSchaltausgaenge = 1;
     TypDaten.HatAnalogausgang = 0;
     Reg.EB = EB;
@@ -54,7 +54,7 @@ void FamilieS(std::uint16_t EB, std::uint16_t BZ)
 // A family A sensor with a switching and an analogue output and normal hysteresis.
 void FamilieA(Real K, std::uint16_t EB, std::uint16_t BZ)
 {
-    TypDaten.SensorFamilie = QStringLiteral("A");
+    TypDaten.SensorFamilie = Familie::A;
     TypDaten.AnzahlSchaltausgaenge = 1;
     TypDaten.HatAnalogausgang = 1;
     TypDaten.Zeitfaktor = K;
@@ -494,7 +494,7 @@ TEST_F(Umrechnen, CycleTime)
     };
     for (const Zeile& z : zeilen) {
         kvxLesenZuruecksetzen();
-        TypDaten.SensorFamilie = QStringLiteral("A");
+        TypDaten.SensorFamilie = Familie::A;
         TypDaten.Zeitfaktor = z.K;
         Takt.Taktzuschlag = z.zuschlag;
         Reg.SI = z.SI;

@@ -5,6 +5,7 @@
 // too; the link's suites know no main window.
 #pragma once
 
+#include "Familien.h"
 #include "HauptfensterRecorder.h"
 
 #include "Programmzustand.h"

@@ -119,7 +119,7 @@ protected:
         ASSERT_TRUE(SensorVerbunden(sim, 1, QStringLiteral("CA8")));
         Com.ComOffen = 1;
         ASSERT_EQ(LeseDUXOSensorTyp(), 0);
-        ASSERT_EQ(TypDaten.SensorFamilie, QStringLiteral("N"));
+        ASSERT_EQ(TypDaten.SensorFamilie, Familie::N);
         ASSERT_TRUE(LeseAlleRegister16n());
         // Every register of the table is compared.
         Optionen.SchaltpunkteProgrammierbar = 1;

@@ -361,7 +361,7 @@ TEST_F(Potiabgleich, ESKeepsItsHighByteAndGetsD0)
         {0x1234, 0x12D0}, {0x00FF, 0x00D0}, {0xFFD0, 0xFFD0}, {0x0000, 0x00D0}};
     // Without a sensor type nothing is sent: the step's register change alone.
     FamilieN();
-    TypDaten.SensorFamilie.clear();
+    TypDaten.SensorFamilie = Familie::Keine;
     for (const auto& [vorher, nachher] : faelle) {
         SCOPED_TRACE(vorher);
         TPotiForm p;
@@ -380,7 +380,7 @@ TEST_F(Potiabgleich, ESKeepsItsHighByteAndGetsD0)
 TEST_F(Potiabgleich, TheStepsStandWholeInTheWindow)
 {
     FamilieN();
-    TypDaten.SensorFamilie.clear();
+    TypDaten.SensorFamilie = Familie::Keine;
     TPotiForm p;
     p.show();
     QApplication::processEvents();

@@ -217,7 +217,7 @@ TEST_F(Werteeditortest, DuxoProgChecksOnlyThePairsTheSensorsFamilyHas)
         SCOPED_TRACE(familie);
         boxen.clear();
         sim.setFamily(familie);
-        TypDaten.SensorFamilie = QString(QLatin1Char(familie));
+        TypDaten.SensorFamilie = test::FamilieVon(familie);
         editor->knDUXOtyp->click(); // the grid as this sensor reads
         boxen.clear();
         editor->knDUXOprog->click();
