@@ -20,9 +20,11 @@ PrintDialogAnswerer setPrintDialogAnswerer(PrintDialogAnswerer answerer)
     return previous;
 }
 
-bool PrintDialog::execute(QWidget* parent)
+bool PrintDialog::execute(QWidget* parent, const QString& jobName)
 {
     PrinterCanvas& canvas = printer();
+    // Before the dialog: it shows the job's file, and nothing after it may change the choice.
+    canvas.setTitle(jobName);
     if (g_answerer)
         return g_answerer(canvas);
     QPrinter* qp = canvas.qPrinter();

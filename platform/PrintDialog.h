@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
 
 namespace kvx::platform {
@@ -13,8 +14,11 @@ class PrinterCanvas;
 
 class PrintDialog {
 public:
-    // Runs the dialog for printer(). True when the user chose to print.
-    bool execute(QWidget* parent = nullptr);
+    // Runs the dialog for printer(), with the job's name given to the printer first: where
+    // no printer is installed that name is the PDF file the dialog offers. What the user
+    // chooses there, printer or file, is where the printout goes. True when the user chose
+    // to print.
+    bool execute(QWidget* parent, const QString& jobName);
 };
 
 using PrintDialogAnswerer = std::function<bool(PrinterCanvas&)>;

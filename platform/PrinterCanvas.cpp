@@ -165,6 +165,7 @@ void QtPrinterCanvas::setTitle(const QString& title)
 {
     PrinterCanvas::setTitle(title);
     m_printer->setDocName(title);
+    // Only the preset: the print dialog may change it, and the job prints where it says.
     if (m_pdfFallback)
         m_printer->setOutputFileName(pdfName(title));
 }

@@ -41,7 +41,8 @@ public:
 
     virtual ~PrinterCanvas();
 
-    // Printer.Title: the job's name (and the PDF file's name when no printer exists).
+    // Printer.Title: the job's name. With no printer installed it also names the PDF file
+    // that the print dialog offers (PrintDialog sets it before the dialog opens).
     virtual void setTitle(const QString& title);
     QString title() const { return m_title; }
 
@@ -108,8 +109,9 @@ private:
     TextAlign m_textAlign = TextAlign::LeftTop;
 };
 
-// QPainter on a QPrinter at 300 dpi. With no printer installed it prints into a PDF file
-// named after the title in the user's documents folder.
+// QPainter on a QPrinter at 300 dpi. With no printer installed it prints into a PDF file:
+// the one chosen in the print dialog, which offers the title's name in the user's documents
+// folder.
 class QtPrinterCanvas : public PrinterCanvas {
 public:
     QtPrinterCanvas();
@@ -133,7 +135,7 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
-    bool m_pdfFallback = false; // the file name follows the title
+    bool m_pdfFallback = false; // no printer: the title presets the file name
 };
 
 // One drawing step as the recorder keeps it, in logical units.

@@ -290,8 +290,7 @@ void TRegForm::wknprintClick()
 {
     // Hiding the modal window also ends its modal loop once this handler returns.
     hide();
-    printer().setTitle(QStringLiteral("Registrierungsfax"));
-    if (!Drucker.execute(nullptr)) {
+    if (!Drucker.execute(nullptr, QStringLiteral("Registrierungsfax"))) {
         AnwendungBeenden();
         return;
     }

@@ -12,9 +12,8 @@ Listendruck::~Listendruck()
         m_canvas.endDoc();
 }
 
-bool Listendruck::beginnen(const QString& titel)
+bool Listendruck::beginnen()
 {
-    m_canvas.setTitle(titel);
     m_canvas.setMapMode(platform::MapMode::Text);
     m_canvas.setTextAlign(platform::TextAlign::LeftTop);
     m_canvas.setFontName(QStringLiteral("Courier New"));

@@ -28,9 +28,9 @@ public:
     Listendruck(const Listendruck&) = delete;
     Listendruck& operator=(const Listendruck&) = delete;
 
-    // Begins the print job with the job's title and sets the font. False when the printer
-    // refused the job.
-    bool beginnen(const QString& titel);
+    // Begins the print job on the printer the print dialog chose and sets the font. False
+    // when the printer refused the job.
+    bool beginnen();
     // Ends the print job. False when the printer reported a failure.
     bool beenden();
 

@@ -208,10 +208,10 @@ void TFileForm::reject()
 
 void TFileForm::DruckBtnClick()
 {
-    if (!FilePrintDialog.execute(this))
+    if (!FilePrintDialog.execute(this, QStringLiteral("Registerausdruck")))
         return;
     Listendruck d(platform::printer());
-    if (!d.beginnen(QStringLiteral("Registerausdruck")))
+    if (!d.beginnen())
         return;
     const QString striche(74, QLatin1Char('-'));
     const SensorTypDaten& t = TypDaten;

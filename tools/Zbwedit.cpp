@@ -83,6 +83,9 @@ const Zeile Zeilen[25] = {
 };
 
 constexpr int ZeilenAnzahl = 25;
+// The grid's cells in pixels.
+constexpr int Zeilenhoehe = 18;
+constexpr int Spaltenbreite = 65;
 constexpr int EZZeile = 3;
 
 // The pairs "DUXO prog." writes: all but the type pair and the measured distance.
@@ -188,10 +191,15 @@ TWerteeditor::TWerteeditor(QWidget* parent) : QDialog(parent)
     p.setColor(QPalette::Highlight, Qt::white);
     p.setColor(QPalette::HighlightedText, Qt::black);
     EditorFeld->setPalette(p);
+    // The rows keep their 18 pixels whatever the system font: the hidden row header would
+    // hold each row to the line height of that font and push the last rows out of the grid.
+    QHeaderView* zeilen = EditorFeld->verticalHeader();
+    zeilen->setMinimumSectionSize(Zeilenhoehe);
+    zeilen->setSectionResizeMode(QHeaderView::Fixed);
     for (int s = 0; s < 3; ++s)
-        EditorFeld->setColumnWidth(s, 65);
+        EditorFeld->setColumnWidth(s, Spaltenbreite);
     for (int r = 0; r < ZeilenAnzahl; ++r) {
-        EditorFeld->setRowHeight(r, 18);
+        EditorFeld->setRowHeight(r, Zeilenhoehe);
         for (int s = 0; s < 3; ++s) {
             auto* item = new QTableWidgetItem;
             item->setForeground(Qt::black);
@@ -201,7 +209,9 @@ TWerteeditor::TWerteeditor(QWidget* parent) : QDialog(parent)
             EditorFeld->setItem(r, s, item);
         }
     }
-    EditorFeld->setGeometry(8, 8, 3 * 65 + 2, ZeilenAnzahl * 18 + 2);
+    // All rows and columns inside the frame, as the style draws it.
+    const int rand = 2 * EditorFeld->frameWidth();
+    EditorFeld->setGeometry(8, 8, 3 * Spaltenbreite + rand, ZeilenAnzahl * Zeilenhoehe + rand);
     EditorFeld->setCurrentCell(0, 1);
 
     auto knopf = [this](const char* name, const char* text, QWidget* eltern, const QRect& r) {
@@ -745,11 +755,11 @@ void TWerteeditor::knPrintClick()
     if (Editor.EditorBeschaeftigt)
         return;
     const Beschaeftigt b;
-    if (!WEDPrintDialog.execute(this))
+    if (!WEDPrintDialog.execute(this, QStringLiteral("Werteeditor")))
         return;
 
     Listendruck d(platform::printer());
-    if (!d.beginnen(QStringLiteral("Werteeditor")))
+    if (!d.beginnen())
         return;
     d.zeile(QStringLiteral("Kelvaro für Windows / QHT Version  Ausdruck der Register"));
     d.zeile(QString(74, QLatin1Char('-')));

@@ -407,10 +407,10 @@ void Twerteform::wknexitClick()
 
 void Twerteform::WerteDrucken()
 {
-    if (!Drucker->execute(this))
+    if (!Drucker->execute(this, QStringLiteral("KELVARO Werte")))
         return;
     Listendruck d(platform::printer());
-    if (!d.beginnen(QStringLiteral("KELVARO Werte")))
+    if (!d.beginnen())
         return;
     const QString striche(74, QLatin1Char('-'));
 

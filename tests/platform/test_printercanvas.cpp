@@ -175,11 +175,11 @@ TEST(PrinterCanvas, PrinterObjectAndPrintDialogSeams)
         return false;
     });
     PrintDialog dialog;
-    EXPECT_FALSE(dialog.execute());
+    EXPECT_FALSE(dialog.execute(nullptr, QStringLiteral("Job")));
     EXPECT_EQ(asked, &r);
     setPrintDialogAnswerer({});
     // A canvas with no printer behind it has nothing to ask.
-    EXPECT_TRUE(dialog.execute());
+    EXPECT_TRUE(dialog.execute(nullptr, QStringLiteral("Job")));
 
     EXPECT_EQ(setPrinter(nullptr), &r);
     EXPECT_NE(&printer(), &r);

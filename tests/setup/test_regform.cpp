@@ -2,10 +2,13 @@
 // language, and the fax page as the printer canvas records it.
 #include "SetupFixture.h"
 
+#include "DruckInDatei.h"
+#include "Mausklick.h"
 #include "Numeric.h"
 #include "PrinterCanvas.h"
 
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -369,6 +372,21 @@ TEST_F(Registration, EndButtonEndsTheInstaller)
     EXPECT_FALSE(reg->isVisible());
     EXPECT_EQ(printDialogs, 0);
     EXPECT_EQ(terminations, 1);
+}
+
+// No printer installed: the fax goes into the PDF file the print dialog ends with.
+TEST_F(Registration, WithoutAPrinterTheFaxGoesIntoTheFileChosenInTheDialog)
+{
+    fill(kData);
+    kvx::test::DruckInDatei datei;
+    QTemporaryDir ordner;
+    datei.DreimalDrucken(
+        [&] {
+            reg->show();
+            EXPECT_TRUE(kvx::test::KlickAuf(reg->wknprint));
+        },
+        U("Registrierungsfax"), ordner.path());
+    EXPECT_EQ(terminations, 3);
 }
 
 // A printer that refuses the job.

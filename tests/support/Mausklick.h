@@ -31,6 +31,26 @@ inline void KlickAnStelle(QWidget* control, Qt::MouseButton taste = Qt::LeftButt
     QTest::mouseClick(w, taste, Qt::NoModifier, w->mapFrom(control->window(), control->mapTo(control->window(), stelle)));
 }
 
+// Clicks at `punkt` (in the window's coordinates) and returns the widget clicked, or null
+// when nothing of the window lies there.
+inline QWidget* KlickBei(QWidget* fenster, const QPoint& punkt)
+{
+    QWidget* dort = fenster->childAt(punkt);
+    if (dort)
+        QTest::mouseClick(dort, Qt::LeftButton, {}, dort->mapFrom(fenster, punkt));
+    return dort;
+}
+
+// Clicks the middle of a control where its window shows it; false when another widget lies
+// there (nothing is clicked then).
+inline bool KlickAuf(QWidget* control)
+{
+    if (WidgetAnStelle(control, control->rect().center()) != control)
+        return false;
+    KlickAnStelle(control);
+    return true;
+}
+
 // Whether the window finds the control itself (or one of its children) at its centre and
 // at the four corners set 3 pixels in: nothing else lies over it.
 inline bool FreiAnklickbar(QWidget* control, QString* ueberdeckt = nullptr)

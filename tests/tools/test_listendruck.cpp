@@ -13,7 +13,7 @@ TEST(Listendruck, LinesAdvanceByTheirHeightAndThreeAndColumnsSitAtTheirOffsets)
 {
     RecordingCanvas c;
     Listendruck d(c);
-    ASSERT_TRUE(d.beginnen(QStringLiteral("Liste")));
+    ASSERT_TRUE(d.beginnen());
     const int h = c.textHeight(QStringLiteral("X"));
     ASSERT_GT(h, 0);
     d.zeile(QStringLiteral("eins"));
@@ -39,7 +39,7 @@ TEST(Listendruck, AFullPageContinuesOnANewPageAtTheTop)
     RecordingCanvas c;
     c.setPageSizeMm(210, 40); // 472 device units: room for a few lines only
     Listendruck d(c);
-    ASSERT_TRUE(d.beginnen(QStringLiteral("Liste")));
+    ASSERT_TRUE(d.beginnen());
     for (int i = 0; i < 20; ++i)
         d.zeile(QString::number(i));
     d.beenden();

@@ -1,8 +1,10 @@
 // Tests of the data-set information dialog: the fields from DsInfo, read-only or editable,
 // what OK stores (cut to the field widths, ten description lines), Cancel, the print button
 // of special mode, and the register printout on the recording canvas, checked by position.
+#include "DruckInDatei.h"
 #include "Grundzustand.h"
 #include "Kataloge.h"
+#include "Mausklick.h"
 
 #include "PrintDialog.h"
 #include "PrinterCanvas.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +258,18 @@ TEST_F(Infodialog, AbgebrochenerDruckdialogDrucktNichts)
     TFileForm* f = Zeigen(false);
     f->DruckBtn->click();
     EXPECT_TRUE(canvas.ops().isEmpty());
+}
+
+// No printer installed: the register printout goes into the PDF file the print dialog ends
+// with.
+TEST_F(Infodialog, OhneDruckerInDieImDialogGewaehlteDatei)
+{
+    Zustand.SpezialModus = 1;
+    test::DruckInDatei datei;
+    QTemporaryDir ordner;
+    TFileForm* f = Zeigen(false);
+    datei.DreimalDrucken([&] { EXPECT_TRUE(test::KlickAuf(f->DruckBtn)); }, QStringLiteral("Registerausdruck"),
+                         ordner.path());
 }
 
 // Each edition: the dialog's labels and buttons in the edition's texts, none cut off, none

@@ -7,9 +7,12 @@
 
 #include "AnsiText.h"
 #include "DateTimeText.h"
+#include "DruckInDatei.h"
+#include "Mausklick.h"
 #include "PrintDialog.h"
 #include "PrinterCanvas.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -437,4 +440,13 @@ TEST_F(Werteeditortest, ThePrintoutListsTheGridByPositions)
     platform::setPrinter(nullptr);
     platform::setClock(QDateTime());
     EXPECT_TRUE(sim.received().empty());
+}
+
+// No printer installed: "Drucken" prints into the PDF file the print dialog ends with.
+TEST_F(Werteeditortest, WithoutAPrinterThePrintoutGoesIntoTheFileChosenInTheDialog)
+{
+    DruckInDatei datei;
+    QTemporaryDir ordner;
+    editor->WerteAnzeigen();
+    datei.DreimalDrucken([&] { EXPECT_TRUE(KlickAuf(editor->knPrint)); }, QStringLiteral("Werteeditor"), ordner.path());
 }

@@ -5,6 +5,7 @@
 // pseudo-terminal; the modal editor is driven by a timer and closed by its "ENDE".
 #include "Editorrahmen.h"
 #include "HauptformFixture.h"
+#include "Kataloge.h"
 #include "Mausklick.h"
 
 #include "Programmzustand.h"
@@ -13,6 +14,8 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -223,4 +226,58 @@ TEST_F(Editoraufruf, ThePollingCycleRefreshesTheOpenEditor)
     EXPECT_TRUE(WartenBis(
         [&] { return e->Text(1, 1) == HexText(Reg.SE) && e->Farbe(1, 1) == Zellfarbe::Weiss; }, 10000));
     form->MessenAus();
+}
+
+// All 25 rows stand whole inside the grid, with no scroll bar, in the editor's window of
+// 341 x 530, whichever edition runs it and whichever fonts the main window uses: a screen
+// with large fonts has a larger system font too. The last row is clicked where it stands.
+TEST_F(Editoraufruf, TheGridShowsEveryRowWholeInEveryEditionAndFontSize)
+{
+    IniSchreibenMit(0, 1);
+    Verbinden(QStringLiteral("CA8"));
+    ASSERT_EQ(Zustand.SpezialModus, 1);
+    const QFont systemschrift = QApplication::font();
+    ASSERT_GT(systemschrift.pointSizeF(), 0) << "the system font is set in points";
+    // The system font back for the next tests, however this one ends.
+    struct SchriftZurueck {
+        QFont schrift;
+        ~SchriftZurueck() { QApplication::setFont(schrift); }
+    } const zurueck{systemschrift};
+    std::vector<const char*> sprachen = {"de"};
+    for (const char* s : Sprachen)
+        sprachen.push_back(s);
+    for (const char* sprache : sprachen) {
+        Sprache katalog(sprache);
+        ASSERT_TRUE(katalog.ok()) << sprache;
+        for (const bool klein : {true, false}) {
+            SCOPED_TRACE(std::string(sprache) + (klein ? " small fonts" : " large fonts"));
+            QFont schrift = systemschrift;
+            if (!klein)
+                schrift.setPointSizeF(systemschrift.pointSizeF() * 120 / 96);
+            QApplication::setFont(schrift);
+            if (klein)
+                form->SchriftenKleinSetzen();
+            else
+                form->SchriftenGrossSetzen();
+            BeimEditor([&](TWerteeditor& e) {
+                EXPECT_EQ(e.size(), QSize(341, 530));
+                QTableWidget* g = e.EditorFeld;
+                EXPECT_TRUE(QRect(QPoint(0, 0), e.size()).contains(g->geometry()));
+                EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+                EXPECT_EQ(g->verticalScrollBar()->maximum(), 0) << "the grid scrolls";
+                const QRect sicht = g->viewport()->rect();
+                for (int r = 0; r < 25; ++r)
+                    for (int s = 0; s < 3; ++s)
+                        EXPECT_TRUE(sicht.contains(g->visualRect(g->model()->index(r, s))))
+                            << e.Text(r, 0).toStdString() << " column " << s;
+                const QPoint mitte = g->viewport()->mapTo(&e, g->visualRect(g->model()->index(24, 1)).center());
+                EXPECT_EQ(KlickBei(&e, mitte), g->viewport()) << "TE / F4 lies under another control";
+                EXPECT_EQ(g->currentRow(), 24);
+                EXPECT_EQ(g->currentColumn(), 1);
+            });
+            form->QHTEdit->trigger();
+            EXPECT_TRUE(gesehen);
+            fahrer.reset();
+        }
+    }
 }

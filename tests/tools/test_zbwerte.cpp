@@ -1,8 +1,10 @@
 // The value table: its lines for each output kind and option, the fill from the user's data,
 // the printout on the recording canvas by position and across pages, the four openers and
 // their guards, on demo types and on the simulated sensor, and the window in every edition.
+#include "DruckInDatei.h"
 #include "HauptformFixture.h"
 #include "Kataloge.h"
+#include "Mausklick.h"
 
 #include "DateTimeText.h"
 #include "PrintDialog.h"
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -535,6 +538,16 @@ TEST_F(Werte, CancelInThePrintDialogPrintsNothing)
     EXPECT_EQ(druckDialoge, 1);
     EXPECT_TRUE(canvas.ops().isEmpty());
     EXPECT_TRUE(w->isVisible());
+}
+
+// No printer installed: each printout goes into the PDF file the print dialog ends with.
+TEST_F(Werte, WithoutAPrinterThePrintoutGoesIntoTheFileChosenInTheDialog)
+{
+    BekannterZustand();
+    DruckInDatei datei;
+    QTemporaryDir ordner;
+    Twerteform* w = Zeigen();
+    datei.DreimalDrucken([&] { EXPECT_TRUE(KlickAuf(w->wsbPrint)); }, QStringLiteral("KELVARO Werte"), ordner.path());
 }
 
 TEST_F(Werte, EveryOpenerOpensTheTableModallyWithTimer1OffAndReleasesIt)
