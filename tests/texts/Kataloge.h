@@ -1,6 +1,7 @@
-// The six catalogues of the editions as their .ts files hold them (texts/kvx_*.ts), and a
-// translator that puts one language's compiled catalogue (.qm) in force for a while.
-// Shared by the suites of the editions' texts.
+// The six catalogues of the editions as their .ts files hold them (texts/kvx_*.ts), a
+// translator that puts one language's compiled catalogue (.qm) in force for a while, and a
+// fixture that runs each test in the edition its parameter names. Shared by the suites
+// that look at the editions' texts and windows.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,12 +11,30 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
 #include <vector>
 
 namespace kvx::test {
 
 // The languages of the catalogues, in the order of the columns of the edition text table.
 inline const char* const Sprachen[] = {"en", "fr", "it", "nl", "pt", "es"};
+
+// The seven editions of the program: the name its program file carries and the language
+// of its catalogue ("de" for the German edition, which has none).
+struct Programmedition {
+    const char* name;
+    const char* sprache;
+};
+inline const Programmedition Programmeditionen[] = {
+    {"de", "de"}, {"en", "en"}, {"fr", "fr"}, {"it", "it"}, {"nl", "nl"}, {"po", "pt"}, {"sp", "es"},
+};
+inline void PrintTo(const Programmedition& e, std::ostream* os)
+{
+    *os << e.name;
+}
 
 struct Eintrag {
     QString Uebersetzung;
@@ -140,6 +159,28 @@ private:
     QTranslator m_translator;
     bool m_ok = false;
     bool m_geladen = false;
+};
+
+// The fixture Basis in the edition (or language) the test's parameter names by its
+// `sprache`: the catalogue is in force from before the test's first window to its end.
+template <class Basis, class Parameter = Programmedition>
+class InEdition : public Basis, public ::testing::WithParamInterface<Parameter> {
+protected:
+    void SetUp() override
+    {
+        Basis::SetUp();
+        const char* code = this->GetParam().sprache;
+        m_sprache = std::make_unique<Sprache>(code);
+        ASSERT_TRUE(m_sprache->ok()) << code;
+    }
+    void TearDown() override
+    {
+        m_sprache.reset();
+        Basis::TearDown();
+    }
+
+private:
+    std::unique_ptr<Sprache> m_sprache;
 };
 
 } // namespace kvx::test

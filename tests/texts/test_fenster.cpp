@@ -48,22 +48,15 @@ void PrintTo(const Edition& e, std::ostream* os)
     *os << e.sprache;
 }
 
-class Fenster : public Hauptform, public ::testing::WithParamInterface<Edition> {
+class Fenster : public InEdition<Hauptform, Edition> {
 protected:
-    void SetUp() override
-    {
-        Hauptform::SetUp();
-        sprache = std::make_unique<Sprache>(GetParam().sprache);
-        ASSERT_TRUE(sprache->ok()) << GetParam().sprache;
-    }
     void TearDown() override
     {
         QToolTip::hideText();
         ZbfinfoZuruecksetzen();
         ZbinputZuruecksetzen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        sprache.reset();
-        Hauptform::TearDown();
+        InEdition::TearDown();
     }
 
     // What the tool tip shows when the mouse rests on the control.
@@ -75,8 +68,6 @@ protected:
         QApplication::sendEvent(w, &e);
         return QToolTip::isVisible() ? QToolTip::text() : QStringLiteral("<no tool tip>");
     }
-
-    std::unique_ptr<Sprache> sprache;
 };
 
 TEST_P(Fenster, DieHinweiseDesStartfeldsBrechenIhreZeilenUm)
