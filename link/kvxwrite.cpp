@@ -2,10 +2,9 @@
 // the read-back check and the single TE/F4 write of the alignment aid.
 #include "kvxwrite.h"
 
-#include "Cursor.h"
+#include "Dienstfenster.h"
 #include "EventPump.h"
 #include "Hauptfenster.h"
-#include "MessageBox.h"
 #include "Numeric.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
@@ -16,7 +15,7 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <initializer_list>
 
@@ -195,7 +194,7 @@ bool DemoPruefungBeendet()
     FormAufbauen();
     Timer1Schalten(true);
     Zustand.SensorZugriffAktiv = 0;
-    platform::setDefaultCursor();
+    SanduhrSetzen(false);
     return true;
 }
 
@@ -222,7 +221,7 @@ std::uint16_t Pruefen(std::initializer_list<Leser> Paare, std::uint16_t (*Vergle
     const std::uint16_t Ergebnis = Vergleichsliste();
     RedAlertAus();
     FormAufbauen();
-    platform::setDefaultCursor();
+    SanduhrSetzen(false);
     return Ergebnis;
 }
 
@@ -422,7 +421,7 @@ void RegisterSchreiben()
 {
     Timer1Schalten(false);
     Zustand.SensorZugriffAktiv = 1;
-    platform::setHourglassCursor();
+    SanduhrSetzen(true);
     RedAlertAn(QCoreApplication::translate("RegisterSchreiben", "Wert wird programmiert !"));
     ProtokollZeile(QStringLiteral("kvxwrite: RegisterSchreiben"));
 
@@ -505,13 +504,13 @@ bool RegisterSenden()
     if (n != 0) {
         RedAlertAus();
         FormAufbauen();
-        platform::setDefaultCursor();
+        SanduhrSetzen(false);
         platform::MessageBoxRequest Box;
-        Box.caption = QGuiApplication::applicationDisplayName();
+        Box.caption = QCoreApplication::applicationName();
         Box.text = QCoreApplication::translate("RegisterSenden", "Prüfsummefehler<%1>").arg(n);
         Box.icon = platform::MsgIcon::None;
         Box.buttons = platform::MsgButtons::Ok;
-        platform::showMessageBox(Box);
+        BoxZeigen(Box);
     }
     SendeTimerIntervallSetzen(1000);
     Tabelle.SequenzLaeuft = false;

@@ -5,7 +5,7 @@
 // sets change nothing; the register editor's loader reads each layout by its own marks.
 #include "AnsiText.h"
 #include "Dateigrenze.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "Programmzustand.h"
 #include "Registermuster.h"
 #include "Sensorlink.h"
@@ -118,7 +118,7 @@ protected:
         Sensorlink::SetUp();
         QDir(ordner()).removeRecursively();
         QDir().mkpath(ordner());
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
+        BoxAntwortSetzen([this](const platform::MessageBoxRequest& r) {
             boxen.push_back(r);
             if (!antworten.empty()) {
                 const MsgAnswer a = antworten.front();

@@ -12,6 +12,7 @@
 #include "Zbwedit.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
+#include "ZbalertFenster.h"
 
 #include <QTableWidget>
 #include <QTimer>

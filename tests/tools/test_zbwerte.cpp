@@ -12,6 +12,7 @@
 #include "kvxAnzeige.h"
 #include "kvxDatei.h"
 #include "kvxLesen.h"
+#include "ZbdebugFenster.h"
 
 #include <QLabel>
 #include <QLineEdit>
