@@ -11,6 +11,7 @@
 // without the 100 ms, the last 50 ms tick and the 1000 ms after the first pair is printed
 // too, with the parts of each run. Message boxes are answered at once (the
 // potentiometer question Yes); the program runs in a scratch folder of its own.
+#include "Linkfenster.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
         return r.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes : platform::MsgAnswer::Ok;
     });
     platform::setProgramExitHandler([](int code) { std::fprintf(stderr, "program end %d\n", code); });
+    LinkfensterEinrichten();
 
     Zustand.Startphase = 1;
     auto* form = new TKVXFORM;

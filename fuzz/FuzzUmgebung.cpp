@@ -2,7 +2,7 @@
 #include "FuzzUmgebung.h"
 
 #include "DateTimeText.h"
-#include "MessageBox.h"
+#include "Dienstfenster.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +18,20 @@ namespace kvx::fuzz {
 namespace {
 
 int g_meldungen = 0;
+
+// The link's window side: every box answered OK and counted, nothing else shown.
+class Zaehler : public Dienstfenster {
+public:
+    platform::MsgAnswer BoxZeigen(const platform::MessageBoxRequest&) override
+    {
+        ++g_meldungen;
+        return platform::MsgAnswer::Ok;
+    }
+    void HinweisZeigen(const QString&) override {}
+    void HinweisVerbergen() override {}
+    void SanduhrSetzen(bool) override {}
+    void DebugMemoZeile(const QString&) override {}
+};
 
 } // namespace
 
@@ -36,10 +50,8 @@ void UmgebungAufbauen(int* argc, char*** argv)
     // A fixed day, so that the monthly hint of the settings file decides the same way for
     // the same input.
     platform::setClock(QDateTime(QDate(2024, 3, 20), QTime(10, 0, 0)));
-    platform::setMessageBoxAnswerer([](const platform::MessageBoxRequest&) {
-        ++g_meldungen;
-        return platform::MsgAnswer::Ok;
-    });
+    static Zaehler zaehler;
+    DienstfensterSetzen(&zaehler);
 }
 
 int MeldungenAbholen()

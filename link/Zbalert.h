@@ -1,11 +1,10 @@
 // The program's message box `Meldung`, the busy wait `Warte` that keeps the window system
-// alive, and the busy notice `RedAlertAn`/`RedAlertAus` with its stay-on-top window. Every
-// other unit of the main program uses them.
+// alive, and the busy notice `RedAlertAn`/`RedAlertAus`. Every other unit of the main
+// program uses them. Their windows (the box, the stay-on-top notice TAlertForm, the
+// cursor) are the window side of the link's services (Dienstfenster.h, linkui/).
 #pragma once
 
-#include <QLabel>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -21,24 +20,5 @@ void Warte(std::int32_t ms);
 
 void RedAlertAn(const QString& Text);
 void RedAlertAus();
-
-// The busy notice "Kommunikation": not modal, on top of the other windows.
-class TAlertForm : public QWidget {
-    Q_OBJECT
-public:
-    explicit TAlertForm(QWidget* parent = nullptr);
-    QLabel* AlertFeld;
-    // Places and sizes the window; runs each time it is shown.
-    void FormShow();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-};
-
-// The one notice window, created at program start (created on first use when none is).
-TAlertForm* AlertForm();
-
-// Notice window hidden, hourglass gone (tests).
-void ZbalertZuruecksetzen();
 
 } // namespace kvx

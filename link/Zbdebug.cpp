@@ -1,9 +1,10 @@
 // The transaction log: file lines into "kvxdebug.txt" (Windows-1252, CR LF, time-stamped
-// frame lines), memo lines into the debug window, and the window itself.
+// frame lines) and memo lines for the debug window.
 #include "Zbdebug.h"
 
 #include "AnsiText.h"
 #include "DateTimeText.h"
+#include "Dienstfenster.h"
 #include "DosPath.h"
 #include "Hauptfenster.h"
 #include "ProgramExit.h"
@@ -13,10 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHideEvent>
-#include <QPointer>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <array>
 #include <cerrno>
@@ -31,11 +28,7 @@ DebugZustand Protokoll;
 
 namespace {
 
-QPointer<TDebug> g_debug;
 bool g_exitCleanupAdded = false;
-
-// The memo keeps the newest lines; a service session of a day stays well inside.
-constexpr int MemoZeilenHoechstens = 20000;
 
 void DateiSchliessen()
 {
@@ -148,8 +141,30 @@ void ProtokollZeileImmer(const QString& text)
 
 void DebugMemoZeile(const QString& text)
 {
-    if (g_debug)
-        g_debug->DebugTxt->appendPlainText(text);
+    if (Dienstfenster* d = DienstfensterHolen())
+        d->DebugMemoZeile(text);
+}
+
+void DebugFensterGezeigt()
+{
+    Zustand.DebugModus = 1;
+    if (Hauptfenster* h = HauptfensterHolen()) {
+        Protokoll.DebugTimerIntervall = static_cast<std::uint16_t>(h->Timer1Intervall());
+        Protokoll.IntervallGemerkt = true;
+    } else {
+        Protokoll.IntervallGemerkt = false;
+    }
+}
+
+void DebugFensterVerborgen()
+{
+    // Whatever a type identification gave Timer1 meanwhile, it gets back the interval it
+    // had when the window was shown.
+    if (Protokoll.IntervallGemerkt) {
+        Timer1IntervallSetzen(Protokoll.DebugTimerIntervall);
+        Protokoll.IntervallGemerkt = false;
+    }
+    Zustand.DebugModus = 0;
 }
 
 QString BefehlsMnemonik(std::uint8_t Befehl)
@@ -166,96 +181,9 @@ QString BefehlsMnemonik(std::uint8_t Befehl)
            + QLatin1String(RegisterNamen[static_cast<size_t>(r)]);
 }
 
-TDebug::TDebug(QWidget* parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName(QStringLiteral("Debug"));
-    setWindowTitle(QStringLiteral("Debug"));
-    DebugTxt = new QPlainTextEdit(this);
-    DebugTxt->setObjectName(QStringLiteral("DebugTxt"));
-    DebugTxt->setReadOnly(true);
-    DebugTxt->setMaximumBlockCount(MemoZeilenHoechstens);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(12);
-    DebugTxt->setFont(font);
-    QPalette pal = DebugTxt->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    DebugTxt->setPalette(pal);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DebugTxt);
-    g_debug = this;
-}
-
-TDebug::~TDebug()
-{
-    // A window destroyed while shown (its owner went first) gets no hide event of its
-    // own: the debug mode ends with it all the same.
-    if (m_gezeigt)
-        Zustand.DebugModus = 0;
-    if (g_debug == this)
-        g_debug = nullptr;
-}
-
-void TDebug::FormShow()
-{
-    move(0, 100);
-    resize(230, 480);
-    Zustand.DebugModus = 1;
-    if (Hauptfenster* h = HauptfensterHolen()) {
-        Protokoll.DebugTimerIntervall = static_cast<std::uint16_t>(h->Timer1Intervall());
-        Protokoll.IntervallGemerkt = true;
-    } else {
-        Protokoll.IntervallGemerkt = false;
-    }
-}
-
-void TDebug::FormHide()
-{
-    // Whatever a type identification gave Timer1 meanwhile, it gets back the interval it
-    // had when the window was shown.
-    if (Protokoll.IntervallGemerkt) {
-        Timer1IntervallSetzen(Protokoll.DebugTimerIntervall);
-        Protokoll.IntervallGemerkt = false;
-    }
-    Zustand.DebugModus = 0;
-    // No more memo lines for a window on its way out; it goes after its pending messages.
-    if (g_debug == this)
-        g_debug = nullptr;
-    m_gezeigt = false;
-    deleteLater();
-}
-
-void TDebug::showEvent(QShowEvent* e)
-{
-    // A restore by the window manager is no new showing.
-    if (!e->spontaneous() && !m_gezeigt) {
-        m_gezeigt = true;
-        FormShow();
-    }
-    QWidget::showEvent(e);
-}
-
-void TDebug::hideEvent(QHideEvent* e)
-{
-    // Minimising is no hiding.
-    if (!e->spontaneous() && m_gezeigt)
-        FormHide();
-    QWidget::hideEvent(e);
-}
-
-TDebug* Debug()
-{
-    return g_debug;
-}
-
 void ZbdebugZuruecksetzen()
 {
     DateiSchliessen();
-    if (g_debug) {
-        TDebug* d = g_debug;
-        g_debug = nullptr;
-        delete d;
-    }
     Protokoll = DebugZustand{};
 }
 

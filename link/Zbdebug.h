@@ -1,11 +1,10 @@
-// The transaction log: the log file "kvxdebug.txt" and the debug window `TDebug` in which
-// every frame, wait and marked routine can be watched. A service aid for the factory and
-// support; every unit of the main program writes its routine lines through it.
+// The transaction log: the log file "kvxdebug.txt" and the lines for the debug window
+// `TDebug` (linkui/) in which every frame, wait and marked routine can be watched. A service
+// aid for the factory and support; every unit of the main program writes its routine lines
+// through it.
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -36,32 +35,15 @@ void ProtokollZeileImmer(const QString& text);
 // A line for the debug window's memo (only while the window exists).
 void DebugMemoZeile(const QString& text);
 
+// What the debug window's showing and hiding do to the program: shown, DebugModus is set
+// and Timer1's interval noted; hidden, Timer1 gets that interval back and DebugModus ends.
+void DebugFensterGezeigt();
+void DebugFensterVerborgen();
+
 // The command mnemonic of a command byte ("llBT   ", "lsREF", "Fehler", "????").
 QString BefehlsMnemonik(std::uint8_t Befehl);
 
-// The debug window "Debug". The debug menu creates a new one each time; hiding it
-// releases it.
-class TDebug : public QWidget {
-    Q_OBJECT
-public:
-    explicit TDebug(QWidget* parent = nullptr);
-    ~TDebug() override;
-    QPlainTextEdit* DebugTxt;
-    void FormShow();
-    void FormHide();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-
-private:
-    bool m_gezeigt = false;
-};
-
-// The debug window while it exists, else null.
-TDebug* Debug();
-
-// Log file closed, debug window gone (tests).
+// Log file closed (tests).
 void ZbdebugZuruecksetzen();
 
 } // namespace kvx

@@ -5,7 +5,7 @@
 #include "kvxRS232.h"
 
 #include "AnsiText.h"
-#include "MessageBox.h"
+#include "Dienstfenster.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "SerialPort.h"
@@ -186,7 +186,7 @@ void WertVonDUXOHolen(std::uint8_t& Befehl, std::uint8_t& Daten1, std::uint8_t& 
                    + QStringLiteral("   r3:") + HexText(r[3]);
         box.icon = platform::MsgIcon::Information;
         box.buttons = platform::MsgButtons::Ok;
-        platform::showMessageBox(box);
+        BoxZeigen(box);
         ProtokollZeileImmer(QStringLiteral("fehler5 gesendet ") + BefehlHex + QStringLiteral(" >")
                             + QStringLiteral("r0:") + HexText(r[0]) + QStringLiteral(" r1:")
                             + HexText(r[1]) + QStringLiteral(" r2:") + HexText(r[2])

@@ -2,10 +2,9 @@
 // the read-back check and the single TE/F4 write of the alignment aid.
 #include "kvxwrite.h"
 
-#include "Cursor.h"
+#include "Dienstfenster.h"
 #include "EventPump.h"
 #include "Hauptfenster.h"
-#include "MessageBox.h"
 #include "Numeric.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
@@ -17,7 +16,7 @@
 #include "Registerpaar.h"
 #include "kvxRS232.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include <initializer_list>
 #include <optional>
@@ -148,7 +147,7 @@ bool DemoPruefungBeendet()
     FormAufbauen();
     Timer1Schalten(true);
     SendeSperreFreigeben();
-    platform::setDefaultCursor();
+    SanduhrSetzen(false);
     return true;
 }
 
@@ -205,7 +204,7 @@ std::uint16_t Pruefen(Familie f)
     const std::uint16_t Ergebnis = Vergleichen(l);
     RedAlertAus();
     FormAufbauen();
-    platform::setDefaultCursor();
+    SanduhrSetzen(false);
     return Ergebnis;
 }
 
@@ -298,7 +297,7 @@ void RegisterSchreiben()
     Timer1Schalten(false);
     // The lock is the sequence's until the step that ends it.
     SequenzSperre.emplace();
-    platform::setHourglassCursor();
+    SanduhrSetzen(true);
     RedAlertAn(QCoreApplication::translate("RegisterSchreiben", "Wert wird programmiert !"));
     ProtokollZeile(QStringLiteral("kvxwrite: RegisterSchreiben"));
 
@@ -384,13 +383,13 @@ bool RegisterSenden()
     if (n != 0) {
         RedAlertAus();
         FormAufbauen();
-        platform::setDefaultCursor();
+        SanduhrSetzen(false);
         platform::MessageBoxRequest Box;
-        Box.caption = QGuiApplication::applicationDisplayName();
+        Box.caption = QCoreApplication::applicationName();
         Box.text = QCoreApplication::translate("RegisterSenden", "Prüfsummefehler<%1>").arg(n);
         Box.icon = platform::MsgIcon::None;
         Box.buttons = platform::MsgButtons::Ok;
-        platform::showMessageBox(Box);
+        BoxZeigen(Box);
     }
     SendeTimerIntervallSetzen(1000);
     Tabelle.SequenzLaeuft = false;

@@ -5,8 +5,9 @@
 
 #include "Edition.h"
 #include "HelpViewer.h"
+#include "Linkfenster.h"
 #include "Programmzustand.h"
-#include "Zbalert.h"
+#include "ZbalertFenster.h"
 #include "Zbinput.h"
 #include "zbhaupt.h"
 
@@ -45,6 +46,8 @@ private:
 int Programmblock(QApplication& app, const std::function<void(TKVXFORM&)>& gezeigt)
 {
     Zustand.Startphase = 1;
+    // The link's messages, busy notice and debug lines get their windows.
+    LinkfensterEinrichten();
     QApplication::setApplicationName(QStringLiteral("KELVARO PC-Software"));
     platform::setApplicationHelpFile(HilfeDatei());
     EditionLaden(app);

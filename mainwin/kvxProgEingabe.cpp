@@ -9,6 +9,7 @@
 #include "TypedNumber.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
+#include "ZbdebugFenster.h"
 #include "Zbinput.h"
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"

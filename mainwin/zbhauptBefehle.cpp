@@ -11,6 +11,7 @@
 #include "Zbalert.h"
 #include "Zbanz.h"
 #include "Zbdebug.h"
+#include "ZbdebugFenster.h"
 #include "Zbfinfo.h"
 #include "kvxAnzeige.h"
 #include "kvxDatei.h"

@@ -15,6 +15,7 @@
 #include "Zbanz.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
+#include "ZbdebugFenster.h"
 #include "Zbwedit.h"
 #include "zbmath.h"
 #include "zbpotab.h"

@@ -1,20 +1,17 @@
 // Tests of the message box, the busy wait and the busy notice: Meldung's table of icons,
-// buttons and results, Warte across the tick wrap and at its edges, its memo line, and
-// the notice window's switches and placement.
+// buttons and results, its answers without a window side, Warte across the tick wrap and at
+// its edges, its memo line, and the notice's switches. The windows themselves are tested
+// in tests/linkui.
 #include "Zbalert.h"
 
-#include "Cursor.h"
+#include "Dienstfenster.h"
 #include "EventPump.h"
 #include "Grundzustand.h"
-#include "MessageBox.h"
-#include "Numeric.h"
 #include "Programmzustand.h"
 #include "TickCount.h"
 #include "Zbdebug.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,7 +36,6 @@ protected:
     }
     void TearDown() override
     {
-        platform::setMessageBoxAnswerer({});
         platform::setTickOffset(0);
         Grundzustand::TearDown();
     }
@@ -77,10 +73,10 @@ TEST_F(AlertTest, MeldungTable)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         std::vector<platform::MessageBoxRequest> seen;
-        platform::setMessageBoxAnswerer([&](const platform::MessageBoxRequest& req) {
+        dienste.antwort = [&](const platform::MessageBoxRequest& req) {
             seen.push_back(req);
             return r.gedrueckt;
-        });
+        };
         EXPECT_EQ(Meldung(QStringLiteral("Text\rzweite Zeile"), r.typ, r.knoepfe), r.ergebnis);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].caption, QStringLiteral("Harnwick"));
@@ -90,14 +86,20 @@ TEST_F(AlertTest, MeldungTable)
     }
 }
 
-// Without an answerer no box can be answered on the offscreen platform: Meldung returns
-// at once with the answer that changes nothing instead of waiting for ever.
+// A box that nobody answers, and no window side at all (the link without windows): Meldung
+// returns at once with the answer that changes nothing instead of waiting for ever.
 TEST_F(AlertTest, MeldungWithoutAnswererDoesNotHang)
 {
-    platform::setMessageBoxAnswerer({});
-    EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 3), 7);
-    EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 12), 2);
-    EXPECT_EQ(Meldung(QStringLiteral("Fehler"), 1, 4), 1);
+    for (const bool mitFenster : {true, false}) {
+        SCOPED_TRACE(mitFenster ? "a window side that presses no button" : "no window side");
+        DienstfensterSetzen(mitFenster ? &dienste : nullptr);
+        EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 3), 7);
+        EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 12), 2);
+        EXPECT_EQ(Meldung(QStringLiteral("Frage"), 0, 4), 1);
+        EXPECT_EQ(Meldung(QStringLiteral("Fehler"), 1, 4), 1);
+        EXPECT_EQ(Meldung(QStringLiteral("Hinweis"), 2, 4), 1);
+    }
+    EXPECT_EQ(dienste.aufrufe.size(), 5);
 }
 
 TEST_F(AlertTest, WaitAcrossTheTickWrap)
@@ -142,39 +144,37 @@ TEST_F(AlertTest, WaitKeepsTheProgramResponsive)
 
 TEST_F(AlertTest, WaitMemoLineOnlyAboveTenMilliseconds)
 {
-    auto* debug = new TDebug();
-    debug->show();
+    DebugFensterGezeigt();
     ASSERT_EQ(Zustand.DebugModus, 1);
     Warte(10);
-    EXPECT_TRUE(debug->DebugTxt->toPlainText().isEmpty());
+    EXPECT_TRUE(dienste.memo.isEmpty());
     Warte(11);
-    EXPECT_EQ(debug->DebugTxt->toPlainText(), QStringLiteral("Warte :11ms"));
+    EXPECT_EQ(dienste.memo, QStringList{QStringLiteral("Warte :11ms")});
     Warte(0); // no line for 0 either
-    EXPECT_EQ(debug->DebugTxt->document()->blockCount(), 1);
+    EXPECT_EQ(dienste.memo.size(), 1);
 
     // Without the debug window's mode no line is added.
     Zustand.DebugModus = 0;
     Warte(20);
-    EXPECT_EQ(debug->DebugTxt->document()->blockCount(), 1);
+    EXPECT_EQ(dienste.memo.size(), 1);
 }
 
 TEST_F(AlertTest, NoticeIsNotCounted)
 {
     fenster.timer1Ein = true;
     RedAlertAn(QStringLiteral("Sensor wird gelesen"));
-    EXPECT_TRUE(AlertForm()->isVisible());
-    EXPECT_EQ(AlertForm()->AlertFeld->text(), QStringLiteral("Sensor wird gelesen"));
+    EXPECT_TRUE(dienste.hinweisSichtbar);
+    EXPECT_EQ(dienste.hinweisText, QStringLiteral("Sensor wird gelesen"));
     EXPECT_FALSE(fenster.timer1Ein);
-    EXPECT_TRUE(platform::hourglassCursorShown());
+    EXPECT_TRUE(dienste.sanduhr);
 
     RedAlertAn(QStringLiteral("Wert wird programmiert !"));
-    EXPECT_EQ(AlertForm()->AlertFeld->text(), QStringLiteral("Wert wird programmiert !"));
+    EXPECT_EQ(dienste.hinweisText, QStringLiteral("Wert wird programmiert !"));
 
     RedAlertAus();
-    EXPECT_FALSE(AlertForm()->isVisible());
+    EXPECT_FALSE(dienste.hinweisSichtbar);
     EXPECT_TRUE(fenster.timer1Ein);
-    EXPECT_FALSE(platform::hourglassCursorShown());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(dienste.sanduhr);
 
     // RedAlertAus switches Timer1 on also when it was off before the notice.
     fenster.timer1Ein = false;
@@ -182,31 +182,15 @@ TEST_F(AlertTest, NoticeIsNotCounted)
     EXPECT_TRUE(fenster.timer1Ein);
 }
 
-TEST_F(AlertTest, NoticeWindowPlacement)
+// Without a window side the notice still stops and starts Timer1.
+TEST_F(AlertTest, NoticeWithoutWindowsSwitchesTimer1)
 {
-    RedAlertAn(QStringLiteral("x"));
-    TAlertForm* f = AlertForm();
-    const QRect screen = f->screen()->geometry();
-    EXPECT_EQ(f->width(), 400);
-    EXPECT_EQ(f->height(), 100);
-    EXPECT_EQ(f->x() - screen.x(), Round(static_cast<Real>(screen.width() - 400) / 2));
-    EXPECT_EQ(f->y() - screen.y(), Round(static_cast<Real>(screen.height() - 100) / 2) + 50);
-    EXPECT_EQ(f->AlertFeld->geometry(), QRect(0, 40, 400, 20));
-    EXPECT_EQ(f->AlertFeld->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(f->AlertFeld->font().pixelSize(), 12);
-    EXPECT_EQ(f->AlertFeld->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Kommunikation"));
-    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(f->windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(f->windowFlags() & Qt::WindowMinMaxButtonsHint);
-    EXPECT_FALSE(f->isModal());
-
-    // Placed again at each showing.
+    DienstfensterSetzen(nullptr);
+    fenster.timer1Ein = true;
+    RedAlertAn(QStringLiteral("Kontrolle"));
+    EXPECT_FALSE(fenster.timer1Ein);
     RedAlertAus();
-    f->move(3, 3);
-    RedAlertAn(QStringLiteral("y"));
-    EXPECT_EQ(f->x() - screen.x(), Round(static_cast<Real>(screen.width() - 400) / 2));
-    RedAlertAus();
+    EXPECT_TRUE(fenster.timer1Ein);
 }
 
 } // namespace

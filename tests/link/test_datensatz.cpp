@@ -6,7 +6,7 @@
 #include "AnsiText.h"
 #include "Dateigrenze.h"
 #include "FifoWaechter.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "OhneLeserecht.h"
 #include "Programmzustand.h"
 #include "Registermuster.h"
@@ -121,7 +121,7 @@ protected:
         Sensorlink::SetUp();
         QDir(ordner()).removeRecursively();
         QDir().mkpath(ordner());
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
+        BoxAntwortSetzen([this](const platform::MessageBoxRequest& r) {
             boxen.push_back(r);
             if (!antworten.empty()) {
                 const MsgAnswer a = antworten.front();

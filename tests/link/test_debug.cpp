@@ -1,13 +1,12 @@
 // Tests of the transaction log through real transactions with the simulated sensor: the
 // file and memo lines of frames, routine lines and their order, the time-out and status-5
-// lines, the command mnemonics, a log file that cannot be created or written, and the
-// debug window's show and hide handlers.
+// lines, the command mnemonics, a log file that cannot be created or written, and what the
+// debug window's showing and hiding do to the program (the window itself: tests/linkui).
 #include "Zbdebug.h"
 #include "Dateigrenze.h"
 
 #include "DateTimeText.h"
 #include "EventPump.h"
-#include "MessageBox.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
 #include "Zbalert.h"
@@ -16,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -78,13 +76,7 @@ protected:
             lines.removeLast();
         return lines;
     }
-    static QStringList memoLines()
-    {
-        if (!Debug())
-            return {};
-        const QString text = Debug()->DebugTxt->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-    }
+    QStringList memoLines() const { return dienste.memo; }
 
     std::uint8_t lesen(std::uint8_t befehl)
     {
@@ -93,12 +85,7 @@ protected:
         return st;
     }
 
-    TDebug* fensterZeigen()
-    {
-        auto* d = new TDebug();
-        d->show();
-        return d;
-    }
+    static void fensterZeigen() { DebugFensterGezeigt(); }
 
     SimSensor sim;
 };
@@ -280,62 +267,24 @@ TEST_F(DebugTest, CreatedAnewAndLookedUpCaseBlind)
     EXPECT_FALSE(QDir::current().entryList(QDir::Files).contains(QStringLiteral("kvxdebug.txt")));
 }
 
-// The memo keeps the newest 20,000 lines: a service session left running for days must
-// not grow the window's memory without end.
-TEST_F(DebugTest, MemoKeepsTheNewestLines)
-{
-    fensterZeigen();
-    constexpr int Zeilen = 20000;
-    for (int i = 0; i < Zeilen + 5; ++i)
-        DebugMemoZeile(QStringLiteral("Zeile %1").arg(i));
-    const QStringList memo = memoLines();
-    ASSERT_EQ(memo.size(), Zeilen);
-    EXPECT_EQ(memo.front(), QStringLiteral("Zeile 5"));
-    EXPECT_EQ(memo.back(), QStringLiteral("Zeile 20004"));
-}
-
-// A shown window that is destroyed without being hidden (its owner went first) still
-// ends the debug mode, so no routine goes on writing lines for a window that is gone.
-TEST_F(DebugTest, WindowDestroyedWhileShownEndsDebugMode)
-{
-    TDebug* d = fensterZeigen();
-    ASSERT_EQ(Zustand.DebugModus, 1);
-    delete d;
-    EXPECT_EQ(Zustand.DebugModus, 0);
-    EXPECT_EQ(Debug(), nullptr);
-    // A window that was never shown leaves the flag alone.
-    Zustand.DebugModus = 1;
-    delete new TDebug();
-    EXPECT_EQ(Zustand.DebugModus, 1);
-}
-
 TEST_F(DebugTest, WindowShowAndHideRestoreTimer1Interval)
 {
     fenster.timer1Intervall = 100;
-    QPointer<TDebug> d = fensterZeigen();
-    EXPECT_EQ(Debug(), d.data());
+    DebugFensterGezeigt();
     EXPECT_EQ(Zustand.DebugModus, 1);
-    EXPECT_EQ(d->geometry().size(), QSize(230, 480));
-    EXPECT_EQ(d->pos(), QPoint(0, 100));
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("Debug"));
-    EXPECT_EQ(d->DebugTxt->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(d->DebugTxt->font().pixelSize(), 12);
 
     fenster.timer1Intervall = 600; // as a type identification sets it
-    d->hide();
+    DebugFensterVerborgen();
     EXPECT_EQ(fenster.timer1Intervall, 100);
     EXPECT_EQ(Zustand.DebugModus, 0);
-    EXPECT_EQ(Debug(), nullptr);
-    DebugMemoZeile(QStringLiteral("nach dem Schliessen"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(d.isNull()); // released
 
-    // A new window for the next debug command.
-    QPointer<TDebug> d2 = fensterZeigen();
-    EXPECT_EQ(Debug(), d2.data());
-    EXPECT_TRUE(memoLines().isEmpty());
-    d2->close();
-    EXPECT_EQ(Zustand.DebugModus, 0);
+    // Shown without a main window, hiding leaves Timer1 alone.
+    HauptfensterSetzen(nullptr);
+    DebugFensterGezeigt();
+    HauptfensterSetzen(&fenster);
+    fenster.timer1Intervall = 600;
+    DebugFensterVerborgen();
+    EXPECT_EQ(fenster.timer1Intervall, 600);
 }
 
 } // namespace

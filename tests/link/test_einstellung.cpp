@@ -6,7 +6,7 @@
 #include "Dateigrenze.h"
 #include "DateTimeText.h"
 #include "FifoWaechter.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
 #include "kvxDatei.h"

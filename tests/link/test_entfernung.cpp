@@ -2,7 +2,7 @@
 // the frames each poll sends, the potentiometer points kept current, the state flags,
 // a swapped sensor, failures kept apart from distances, and the demo movement.
 #include "Hauptfenster.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
 #include "Zbalert.h"
@@ -12,7 +12,6 @@
 #include "kvxRS232.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -226,8 +225,7 @@ TEST_F(EntfernungLive, DebugLinesOfAFailedPoll)
     };
     Zustand.SpezialModus = 1;
     DebugDateiOeffnen();
-    auto* debug = new TDebug();
-    debug->show();
+    DebugFensterGezeigt();
     ASSERT_EQ(Zustand.DebugModus, 1);
     for (const auto& f : faelle) {
         SensorN();
@@ -239,9 +237,9 @@ TEST_F(EntfernungLive, DebugLinesOfAFailedPoll)
         Optionen.SchaltpunkteProgrammierbar = f.schaltProg;
         Optionen.AnalogProgrammierbar = f.analogProg;
         TypDaten.HatPWMAusgang = f.pwm;
-        debug->DebugTxt->clear();
+        dienste.memo.clear();
         Entfernung16Messen();
-        const QStringList memo = debug->DebugTxt->toPlainText().split('\n');
+        const QStringList memo = dienste.memo;
         ASSERT_FALSE(memo.isEmpty()) << f.name;
         EXPECT_EQ(memo.first(), "-- Ent16 --") << f.name;
         EXPECT_TRUE(memo.contains(f.memo)) << f.name << ": " << memo.join('|').toStdString();
@@ -251,8 +249,7 @@ TEST_F(EntfernungLive, DebugLinesOfAFailedPoll)
         EXPECT_TRUE(zeilen.contains("kvxLesen: Entfernung16")) << f.name;
         EXPECT_TRUE(zeilen.contains(f.log)) << f.name;
     }
-    debug->hide();
-    delete debug;
+    DebugFensterVerborgen();
 }
 
 TEST_F(EntfernungLive, StateFlagsAndLedsFromFR)

@@ -2,7 +2,7 @@
 // simulated sensor (the frames it receives and the image filled by family layout), the
 // error report of a failed read, demo mode and the undo copy.
 #include "Hauptfenster.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
 #include "Zbalert.h"
@@ -12,7 +12,6 @@
 #include "kvxRS232.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -456,18 +455,16 @@ TEST_F(RegisterTest, ErrorReportGoesToTheLogInSpecialMode)
 {
     Zustand.SpezialModus = 1;
     DebugDateiOeffnen();
-    TDebug* debug = new TDebug();
-    debug->show();
+    DebugFensterGezeigt();
     ASSERT_EQ(Zustand.DebugModus, 1);
     Com.LetzterSendeRahmen = {0x62, 0x00, 0x00, 0x62};
     Com.LetzterEmpfangsRahmen = {0x62, 0x01, 0x02, 0x63};
     DispError(1, "SA8");
-    EXPECT_TRUE(debug->DebugTxt->toPlainText().contains("Send: 62 00 00 62"));
+    EXPECT_TRUE(dienste.memo.join('\n').contains("Send: 62 00 00 62"));
     QFile datei("kvxdebug.txt");
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.readAll().contains("DispError:SA8\rSend: 62 00 00 62\rEmpf: 62 01 02 63"));
-    debug->hide();
-    delete debug;
+    DebugFensterVerborgen();
 }
 
 TEST_F(RegisterTest, UndoCopyIsOneLevelOfTheWholeImage)

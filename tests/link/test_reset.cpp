@@ -6,7 +6,7 @@
 #include "Dateigrenze.h"
 #include "DosPath.h"
 #include "FifoWaechter.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "Programmzustand.h"
 #include "Registermuster.h"
 #include "Sensorlink.h"

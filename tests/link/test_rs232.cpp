@@ -5,7 +5,7 @@
 #include "kvxRS232.h"
 
 #include "EventPump.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "SerialPort.h"
@@ -451,7 +451,7 @@ TEST_F(Rs232Test, LineGoneLeavesTheProcessIdle)
     BefehlSenden(0x42, 0, 0);
 
     double cpuMs = -1;
-    platform::setMessageBoxAnswerer([&](const platform::MessageBoxRequest&) {
+    BoxAntwortSetzen([&](const platform::MessageBoxRequest&) {
         timespec c0{}, c1{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
         QEventLoop box; // the box open for a second

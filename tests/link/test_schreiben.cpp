@@ -2,9 +2,8 @@
 // as the main form's send timer drives it against the simulated sensor (the exact frames
 // it receives and what it stores), the read-back check and its report, the emergency
 // stop, the exit request during a sequence, demo mode and the TE/F4 write.
-#include "Cursor.h"
 #include "EventPump.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
@@ -16,8 +15,7 @@
 #include "kvxwrite.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QPlainTextEdit>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -416,8 +414,7 @@ TEST_P(SchreibenFamilie, SequenceSendsTheTableAndChecksTheReadBack)
     Einrichten(z.familie);
     sim.setPair(1, 0x0777); // the sensor held something else before
     DebugDateiOeffnen();
-    auto* debug = new TDebug();
-    debug->show();
+    DebugFensterGezeigt();
     ASSERT_EQ(Zustand.DebugModus, 1);
     const SensorRegister vorher = Reg;
 
@@ -426,9 +423,9 @@ TEST_P(SchreibenFamilie, SequenceSendsTheTableAndChecksTheReadBack)
     EXPECT_FALSE(fenster.timer1Ein);
     EXPECT_TRUE(fenster.sendeTimerEin);
     EXPECT_EQ(fenster.sendeTimerIntervall, 1000);
-    EXPECT_TRUE(AlertForm()->isVisible());
-    EXPECT_EQ(AlertForm()->AlertFeld->text(), QStringLiteral("Wert wird programmiert !"));
-    EXPECT_TRUE(platform::hourglassCursorShown());
+    EXPECT_TRUE(dienste.hinweisSichtbar);
+    EXPECT_EQ(dienste.hinweisText, QStringLiteral("Wert wird programmiert !"));
+    EXPECT_TRUE(dienste.sanduhr);
     EXPECT_FALSE(fenster.aufrufe.contains(QStringLiteral("Timer1 ein")));
     AufRahmenWarten(sim, 1);
     ASSERT_EQ(sim.received().size(), 1u);
@@ -466,8 +463,8 @@ TEST_P(SchreibenFamilie, SequenceSendsTheTableAndChecksTheReadBack)
     gelesen.EZ = 0x0123;
     EXPECT_TRUE(Reg == gelesen);
     EXPECT_EQ(fenster.formAufbauen, 1);
-    EXPECT_FALSE(AlertForm()->isVisible());
-    EXPECT_FALSE(platform::hourglassCursorShown());
+    EXPECT_FALSE(dienste.hinweisSichtbar);
+    EXPECT_FALSE(dienste.sanduhr);
     EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
     EXPECT_TRUE(fenster.timer1Ein);
 
@@ -498,9 +495,8 @@ TEST_P(SchreibenFamilie, SequenceSendsTheTableAndChecksTheReadBack)
         protokoll << QStringLiteral("kvxwrite: PruefeNeu");
     protokoll << QStringLiteral("kvxwrite: RegisterSenden"); // the tick after the end
     EXPECT_EQ(zeilen.join(QLatin1Char('\n')).toStdString(), protokoll.join(QLatin1Char('\n')).toStdString());
-    EXPECT_TRUE(debug->DebugTxt->toPlainText().contains(QStringLiteral("--- Prüfung ---")));
-    debug->hide();
-    delete debug;
+    EXPECT_TRUE(dienste.memo.join(QLatin1Char('\n')).contains(QStringLiteral("--- Prüfung ---")));
+    DebugFensterVerborgen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Familien, SchreibenFamilie, ::testing::ValuesIn(Familien()),
@@ -521,7 +517,7 @@ TEST_F(SchreibenLive, RefusedWritesAreReportedByTheLastDifference)
 
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, QStringLiteral("Prüfsummefehler<591>"));
-    EXPECT_EQ(boxen[0].caption, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(boxen[0].caption, QCoreApplication::applicationName());
     EXPECT_EQ(boxen[0].icon, platform::MsgIcon::None);
     EXPECT_EQ(boxen[0].buttons, platform::MsgButtons::Ok);
     // The sensor keeps what it had; the image shows the read-back.
@@ -531,8 +527,8 @@ TEST_F(SchreibenLive, RefusedWritesAreReportedByTheLastDifference)
     EXPECT_EQ(Reg.PR, 0x44);
     EXPECT_EQ(sim.pair(2), 0x0502);
     EXPECT_EQ(fenster.formAufbauen, 2);
-    EXPECT_FALSE(AlertForm()->isVisible());
-    EXPECT_FALSE(platform::hourglassCursorShown());
+    EXPECT_FALSE(dienste.hinweisSichtbar);
+    EXPECT_FALSE(dienste.sanduhr);
     EXPECT_TRUE(fenster.timer1Ein);
 }
 
@@ -623,7 +619,7 @@ TEST_F(SchreibenLive, ReadBackComparisonNumbers)
         EXPECT_EQ(TabellePruefen(z.familie, [&] { sim.setPair(z.paar, z.wert); }), z.nummer);
         EXPECT_EQ(sim.received(), Rueckleseanfragen(Familie(z.familie).letztesPaar));
         EXPECT_EQ(fenster.formAufbauen, 1);
-        EXPECT_FALSE(AlertForm()->isVisible());
+        EXPECT_FALSE(dienste.hinweisSichtbar);
     }
 }
 
@@ -688,8 +684,8 @@ TEST_F(SchreibenLive, FailedReadBackGivesTheCommandByte)
         EXPECT_EQ(Reg.SE, 0x0BBB);
         EXPECT_EQ(Reg.NB, 0x0999);
         EXPECT_EQ(sim.received().back()[0], 0x65);
-        EXPECT_TRUE(AlertForm()->isVisible());
-        EXPECT_EQ(AlertForm()->AlertFeld->text(), QStringLiteral("Kontrolle"));
+        EXPECT_TRUE(dienste.hinweisSichtbar);
+        EXPECT_EQ(dienste.hinweisText, QStringLiteral("Kontrolle"));
         EXPECT_EQ(fenster.formAufbauen, 0);
         RedAlertAus();
     }
@@ -784,8 +780,8 @@ TEST_F(SchreibenTest, DemoModeRunsTheSequenceWithoutPortAndChecksNothing)
     EXPECT_TRUE(boxen.empty());
     EXPECT_TRUE(Reg == vorher);
     EXPECT_EQ(fenster.formAufbauen, 1);
-    EXPECT_FALSE(AlertForm()->isVisible());
-    EXPECT_FALSE(platform::hourglassCursorShown());
+    EXPECT_FALSE(dienste.hinweisSichtbar);
+    EXPECT_FALSE(dienste.sanduhr);
     EXPECT_EQ(Soll.PR, vorher.PR);
 }
 
@@ -807,8 +803,7 @@ TEST_F(SchreibenTest, DemoCheckWritesNoCheckLines)
         Zustand.DemoModus = 1;
         TypEinrichten(z.familie);
         DebugDateiOeffnen();
-        auto* debug = new TDebug();
-        debug->show();
+        DebugFensterGezeigt();
         ASSERT_EQ(Zustand.DebugModus, 1);
         // The check of a running programming, which holds the lock.
         RegisterSchreiben();
@@ -820,15 +815,14 @@ TEST_F(SchreibenTest, DemoCheckWritesNoCheckLines)
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
         EXPECT_TRUE(fenster.timer1Ein);
         EXPECT_EQ(fenster.formAufbauen, 1);
-        EXPECT_FALSE(debug->DebugTxt->toPlainText().contains(QStringLiteral("--- Prüfung ---")));
+        EXPECT_FALSE(dienste.memo.join(QLatin1Char('\n')).contains(QStringLiteral("--- Prüfung ---")));
         {
             QFile datei(QStringLiteral("kvxdebug.txt"));
             ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
             const QString inhalt = QString::fromLatin1(datei.readAll());
             EXPECT_FALSE(inhalt.contains(QStringLiteral("kvxwrite: PruefeNeu")));
         }
-        debug->hide();
-        delete debug;
+        DebugFensterVerborgen();
         ZbdebugZuruecksetzen();
     }
 }
@@ -844,8 +838,8 @@ TEST_F(SchreibenTest, WithoutAKnownFamilyNothingIsSentAndTheLockIsReleased)
     EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
     EXPECT_FALSE(fenster.sendeTimerEin);
     EXPECT_TRUE(fenster.timer1Ein);
-    EXPECT_FALSE(AlertForm()->isVisible());
-    EXPECT_FALSE(platform::hourglassCursorShown());
+    EXPECT_FALSE(dienste.hinweisSichtbar);
+    EXPECT_FALSE(dienste.sanduhr);
     EXPECT_FALSE(RegisterSenden());
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(fenster.formAufbauen, 0);
@@ -895,7 +889,7 @@ TEST_F(SchreibenLive, TEF4IsWrittenAloneAndChecked)
         } else {
             EXPECT_TRUE(boxen.empty());
         }
-        EXPECT_FALSE(AlertForm()->isVisible());
+        EXPECT_FALSE(dienste.hinweisSichtbar);
     }
 }
 

@@ -2,7 +2,7 @@
 // entry, the output decodings of families A and N with the teach-in menu, and the
 // identification through the serial layer against the simulated sensor.
 #include "Hauptfenster.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
@@ -14,7 +14,6 @@
 #include "kvxRS232.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -553,17 +552,17 @@ TEST_F(TypLive, AFailedLastReadRaisesTheBusyNoticeWhichASuccessLeavesUp)
     Com.TypLesenFehler = 1;
     fenster.timer1Ein = true;
     EXPECT_EQ(LeseDUXOSensorTyp(), 0);
-    EXPECT_TRUE(AlertForm()->isVisible());
-    EXPECT_EQ(AlertForm()->AlertFeld->text(), "Sensor und Interface synchronisieren");
+    EXPECT_TRUE(dienste.hinweisSichtbar);
+    EXPECT_EQ(dienste.hinweisText, "Sensor und Interface synchronisieren");
     // Polling stays off until a caller or the next good distance ends the notice.
     EXPECT_FALSE(fenster.timer1Ein);
     EXPECT_EQ(Com.TypLesenFehler, 0);
 
     // Without a failure before, there is no notice.
-    ZbalertZuruecksetzen();
+    dienste.hinweisSichtbar = false;
     fenster.timer1Ein = true;
     EXPECT_EQ(LeseDUXOSensorTyp(), 0);
-    EXPECT_FALSE(AlertForm()->isVisible());
+    EXPECT_FALSE(dienste.hinweisSichtbar);
     EXPECT_TRUE(fenster.timer1Ein);
 }
 

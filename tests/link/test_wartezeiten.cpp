@@ -4,7 +4,7 @@
 // bounds pin the waits; the upper bounds are loose, so that a loaded machine does not fail
 // them, and only catch a wait gone far too long.
 #include "EventPump.h"
-#include "MessageBox.h"
+#include "MessageBoxRequest.h"
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
@@ -41,16 +41,15 @@ namespace {
 using Zeiten = std::map<std::string, Clock::time_point>;
 
 // Records the moment the busy notice comes up.
-class ZeigenMerker : public QObject {
+// The window side that notes when the busy notice is first shown.
+class ZeigenMerker : public test::DienstfensterRecorder {
 public:
     explicit ZeigenMerker(Zeiten& z) : zeiten_(z) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    void HinweisZeigen(const QString& text) override
     {
-        if (e->type() == QEvent::Show && !zeiten_.count("Kontrolle"))
+        if (!zeiten_.count("Kontrolle"))
             zeiten_["Kontrolle"] = Clock::now();
-        return false;
+        DienstfensterRecorder::HinweisZeigen(text);
     }
 
 private:
@@ -127,11 +126,12 @@ public:
     {
         Zeiten z;
         ZeigenMerker merker(z);
-        AlertForm()->installEventFilter(&merker);
+        merker.antwort = dienste.antwort;
+        DienstfensterSetzen(&merker);
         Reg.TE = 0x12;
         Reg.F4 = 0x34;
         TEF4Programmieren();
-        AlertForm()->removeEventFilter(&merker);
+        DienstfensterSetzen(&dienste);
         EXPECT_TRUE(boxen.empty());
         RahmenZeiten(z);
         return z;

@@ -11,6 +11,7 @@
 #include "kvxLesen.h"
 #include "kvxwrite.h"
 #include "zbhaupt.h"
+#include "ZbalertFenster.h"
 
 #include <QLineEdit>
 

@@ -12,6 +12,8 @@
 #include "Zbanz.h"
 #include "Zbdebug.h"
 #include "Zbfinfo.h"
+#include "ZbalertFenster.h"
+#include "ZbdebugFenster.h"
 
 #include <QElapsedTimer>
 #include <QScreen>

@@ -16,6 +16,8 @@
 #include "Programmierlauf.h"
 
 #include "TickCount.h"
+#include "ZbalertFenster.h"
+#include "ZbdebugFenster.h"
 
 #include <QRegularExpression>
 #include <QTimer>

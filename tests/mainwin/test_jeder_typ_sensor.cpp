@@ -6,6 +6,7 @@
 // the sensor then holds the register the program computed.
 #include "OptionenFixture.h"
 #include "Programmierlauf.h"
+#include "ZbalertFenster.h"
 
 #include <chrono>
 #include <string>

@@ -12,8 +12,10 @@
 #include "ModalesFenster.h"
 
 #include "Zbalert.h"
+#include "ZbalertFenster.h"
 #include "Zbanz.h"
 #include "Zbdebug.h"
+#include "ZbdebugFenster.h"
 #include "Zbfinfo.h"
 #include "Zbinput.h"
 

@@ -5,6 +5,7 @@
 // distances; the sensor link's polls run against the simulated sensor on a pty.
 #include "HauptformFixture.h"
 #include "kvxwrite.h"
+#include "ZbalertFenster.h"
 
 using namespace kvx;
 using namespace kvx::test;

@@ -7,6 +7,7 @@
 
 #include "kvxAnzeige.h"
 #include "kvxDemo.h"
+#include "ZbdebugFenster.h"
 
 #include <QTimer>
 

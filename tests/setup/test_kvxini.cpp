@@ -2,6 +2,8 @@
 // user's data arrive, the program starts in its defaults, the news hint comes once.
 #include "SetupFixture.h"
 
+#include "Dienstfenster.h"
+#include "Linkfenster.h"
 #include "Programmzustand.h"
 #include "kvxDatei.h"
 
@@ -14,7 +16,20 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
-class InstalledSettings : public SetupTest {};
+// The main program's messages in the boxes of the program's windows.
+class InstalledSettings : public SetupTest {
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        kvx::LinkfensterEinrichten();
+    }
+    void TearDown() override
+    {
+        kvx::DienstfensterSetzen(nullptr);
+        SetupTest::TearDown();
+    }
+};
 
 TEST_F(InstalledSettings, MainProgramReadsTheInstallersFile)
 {

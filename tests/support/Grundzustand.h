@@ -2,14 +2,16 @@
 // of the main window: one function that resets each unit through its own reset routine, and
 // the fixture that runs it around each test with the recorder standing in for the main
 // window. A suite that links the main window's units (it sees their headers) resets those
-// too; the link's suites know no main window.
+// too; the link's suites know no main window. A suite that links the link's windows (it
+// sees linkui's headers) gets them as the program does; the link's suites, which run
+// without windows, get the recorder `dienste` in their place.
 #pragma once
 
+#include "DienstfensterRecorder.h"
 #include "Familien.h"
 #include "HauptfensterRecorder.h"
 
 #include "Programmzustand.h"
-#include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
 #include "kvxDatei.h"
@@ -17,6 +19,11 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
+
+#if __has_include("Linkfenster.h")
+#define KVX_TEST_MIT_LINKFENSTER 1
+#include "Linkfenster.h"
+#endif
 
 #if __has_include("zbhaupt.h")
 #define KVX_TEST_MIT_HAUPTFENSTER 1
@@ -40,8 +47,10 @@ inline void AllesZuruecksetzen()
     ZbanzZuruecksetzen();
     ZbfinfoZuruecksetzen();
 #endif
+#ifdef KVX_TEST_MIT_LINKFENSTER
+    LinkfensterZuruecksetzen();
+#endif
     ZbdebugZuruecksetzen();
-    ZbalertZuruecksetzen();
     kvxRS232Zuruecksetzen();
     ProgrammzustandZuruecksetzen();
     kvxLesenZuruecksetzen();
@@ -53,6 +62,10 @@ inline void AllesZuruecksetzen()
     kvxProgZuruecksetzen();
     zbhauptZuruecksetzen();
 #endif
+#ifdef KVX_TEST_MIT_LINKFENSTER
+    // The program's windows for the link's services, as the program block sets them.
+    LinkfensterEinrichten();
+#endif
 }
 
 // Every unit at its start before and after each test; `fenster` is the main window.
@@ -62,14 +75,19 @@ protected:
     {
         AllesZuruecksetzen();
         HauptfensterSetzen(&fenster);
+#ifndef KVX_TEST_MIT_LINKFENSTER
+        DienstfensterSetzen(&dienste);
+#endif
     }
     void TearDown() override
     {
         HauptfensterSetzen(nullptr);
+        DienstfensterSetzen(nullptr);
         AllesZuruecksetzen();
     }
 
     HauptfensterRecorder fenster{false};
+    DienstfensterRecorder dienste;
 };
 
 } // namespace kvx::test

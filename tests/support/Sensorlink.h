@@ -1,6 +1,7 @@
 // The fixtures of the sensor link's suites. `Sensorlink`: every unit at its start around each
-// test, the recorder as the main window, every message box answered OK and kept, the
-// program end kept instead of taken. `AmSensor<Basis>`: on top of a suite's own fixture, the
+// test, the recorder as the main window, every message box answered OK and kept (by the
+// recorder of the link's window side, or by the platform's box in a suite with the link's
+// windows), the program end kept instead of taken. `AmSensor<Basis>`: on top of a suite's own fixture, the
 // simulated sensor on a pseudo-terminal behind COM1 and the port opened through the link's
 // serial layer, as the start panel's port button opens it.
 #pragma once
@@ -8,13 +9,16 @@
 #include "Grundzustand.h"
 #include "SensorAnCom.h"
 
+#ifdef KVX_TEST_MIT_LINKFENSTER
 #include "MessageBox.h"
+#endif
 #include "ProgramExit.h"
 #include "kvxRS232.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kvx::test {
@@ -35,7 +39,7 @@ protected:
     void SetUp() override
     {
         Grundzustand::SetUp();
-        platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
+        BoxAntwortSetzen([this](const platform::MessageBoxRequest& r) {
             boxen.push_back(r);
             return platform::MsgAnswer::Ok;
         });
@@ -43,9 +47,19 @@ protected:
     }
     void TearDown() override
     {
-        platform::setMessageBoxAnswerer({});
+        BoxAntwortSetzen({});
         platform::setProgramExitHandler({});
         Grundzustand::TearDown();
+    }
+
+    // Who answers the boxes the link shows from now on (empty: nobody).
+    void BoxAntwortSetzen(std::function<platform::MsgAnswer(const platform::MessageBoxRequest&)> antwort)
+    {
+#ifdef KVX_TEST_MIT_LINKFENSTER
+        platform::setMessageBoxAnswerer(std::move(antwort));
+#else
+        dienste.antwort = std::move(antwort);
+#endif
     }
 
     std::vector<platform::MessageBoxRequest> boxen;

@@ -1,12 +1,19 @@
 // Shared main of the test suites: a folder of the suite's own, then a widgets application on
-// the offscreen platform, then GoogleTest.
+// the offscreen platform (the suites of code without windows: a core application, built with
+// KVX_TEST_OHNE_FENSTER), then GoogleTest.
 //
 // Whoever starts a suite (ctest, or a developer in a shell with the real home folder), its
 // home, XDG folders, drive C, temporary folder and working directory are new folders inside
 // one temporary folder, removed when the suite ends. So a test that clears the menu folders
 // (applications, desktop-directories, menus/applications-merged) or writes kvx.ini,
 // kvxdebug.txt or RESALT.TMP never reaches the user's own.
+#ifdef KVX_TEST_OHNE_FENSTER
+#include <QCoreApplication>
+using Anwendung = QCoreApplication;
+#else
 #include <QApplication>
+using Anwendung = QApplication;
+#endif
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -59,7 +66,7 @@ int main(int argc, char** argv)
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     int rc = 0;
     {
-        QApplication app(argc, argv);
+        Anwendung app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
     }

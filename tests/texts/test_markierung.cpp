@@ -1,7 +1,7 @@
 // Every text the program shows is an edition's text: a scan of the sources of link/,
-// mainwin/ and platform/ finds each string literal that reaches the user through a call
-// that shows or sets a text (messages, busy notices, captions, labels, hints, status
-// lines, message box requests) without being marked for translation, and fails on it
+// linkui/, mainwin/, platform/ and tools/ finds each string literal that reaches the user
+// through a call that shows or sets a text (messages, busy notices, captions, labels, hints,
+// status lines, message box requests) without being marked for translation, and fails on it
 // unless it is one of the texts that stay the same in every edition (listed below, each
 // with its reason). Log lines are written by other calls and are not looked at. Each
 // marked text must then have a finished translation in all six catalogues.
@@ -35,7 +35,7 @@ struct Ausnahme {
 };
 
 const Ausnahme Ausnahmen[] = {
-    {"link/Zbdebug.cpp", "Debug", "the debug window's form caption, German like its menu item"},
+    {"linkui/ZbdebugFenster.cpp", "Debug", "the debug window's form caption, German like its menu item"},
     {"mainwin/Zbfinfo.cpp", "Infos", "the about box's form caption"},
     {"mainwin/Zbfinfo.cpp", "Kelvaro für Windows", "the about box's product line, a form text"},
     {"mainwin/Zbinput.cpp", "Dialog", "the input dialog's form caption, replaced before every showing"},
@@ -101,8 +101,8 @@ std::string Beschreibung(const Unmarkiert& u)
     return QStringLiteral("%1:%2: %3 \"%4\"").arg(u.Datei).arg(u.Zeile).arg(aufruf, t).toStdString();
 }
 
-const QStringList Ordner = {QStringLiteral("link"), QStringLiteral("mainwin"), QStringLiteral("platform"),
-                            QStringLiteral("tools")};
+const QStringList Ordner = {QStringLiteral("link"), QStringLiteral("linkui"), QStringLiteral("mainwin"), QStringLiteral("platform"),
+                            QStringLiteral("platform/widgets"), QStringLiteral("tools")};
 
 const Quelltextbefund& Programm()
 {

@@ -14,6 +14,7 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
+#include "ZbalertFenster.h"
 
 #include <QDir>
 #include <QLabel>
@@ -94,6 +95,7 @@ protected:
         sprache = std::make_unique<Sprache>(GetParam().sprache);
         ASSERT_TRUE(sprache->ok()) << GetParam().sprache;
         HauptfensterSetzen(&fenster);
+        LinkfensterEinrichten();
         platform::setMessageBoxAnswerer([this](const platform::MessageBoxRequest& r) {
             boxen.push_back({r.caption, r.text, AlertForm()->AlertFeld->text()});
             return platform::MsgAnswer::Ok;
@@ -107,6 +109,7 @@ protected:
         ComSchliessen();
         sim.stop();
         HauptfensterSetzen(nullptr);
+        DienstfensterSetzen(nullptr);
         platform::setMessageBoxAnswerer({});
         platform::setProgramExitHandler({});
         AllesZuruecksetzen();

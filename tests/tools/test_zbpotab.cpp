@@ -6,6 +6,7 @@
 
 #include "Zbdebug.h"
 #include "zbpotab.h"
+#include "ZbdebugFenster.h"
 
 #include <QTimer>
 

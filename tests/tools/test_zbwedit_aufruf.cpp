@@ -13,6 +13,7 @@
 #include "Zbwedit.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
+#include "ZbalertFenster.h"
 
 #include <QApplication>
 #include <QScrollBar>

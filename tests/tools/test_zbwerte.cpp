@@ -14,6 +14,7 @@
 #include "kvxAnzeige.h"
 #include "kvxDatei.h"
 #include "kvxLesen.h"
+#include "ZbdebugFenster.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,22 +7,11 @@
 // hourglass of the program (platform/Cursor.h).
 #pragma once
 
-#include <QString>
+#include "MessageBoxRequest.h"
 
 #include <functional>
 
 namespace kvx::platform {
-
-enum class MsgIcon { None, Error, Information, Question, Warning };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No, None };
-
-struct MessageBoxRequest {
-    QString caption;
-    QString text;
-    MsgIcon icon = MsgIcon::None;
-    MsgButtons buttons = MsgButtons::Ok;
-};
 
 using MessageBoxAnswerer = std::function<MsgAnswer(const MessageBoxRequest&)>;
 

@@ -1,0 +1,17 @@
+# The sensor link and its suites without windows: the link's library names no Qt Widgets or
+# Gui among what it links, and no suite of it loads libQt6Widgets or libQt6Gui (ldd).
+string(REPLACE "|" ";" EXES "${EXES}")
+foreach(ziel ${ZIELE})
+  if(ziel MATCHES "Qt6::(Widgets|Gui|PrintSupport)")
+    message(FATAL_ERROR "the library link links ${ziel}")
+  endif()
+endforeach()
+foreach(exe ${EXES})
+  execute_process(COMMAND ldd ${exe} OUTPUT_VARIABLE geladen RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ldd ${exe} failed")
+  endif()
+  if(geladen MATCHES "libQt6(Widgets|Gui)")
+    message(FATAL_ERROR "${exe} loads ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
