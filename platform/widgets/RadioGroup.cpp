@@ -9,6 +9,20 @@
 
 namespace kvx::platform {
 
+namespace {
+
+// A Windows radio button takes a click anywhere in its box; Qt's only on its circle and
+// its text, so a click beside a short item's text would do nothing.
+class RadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
 {
     m_group.setExclusive(true);
@@ -28,7 +42,7 @@ void RadioGroup::setItems(const QStringList& items)
     }
     m_buttons.clear();
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items.at(i), this);
+        auto* b = new RadioItem(items.at(i), this);
         m_group.addButton(b, i);
         m_buttons.push_back(b);
         b->show();
