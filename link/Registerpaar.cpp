@@ -175,6 +175,27 @@ const Registerlayout* RegisterlayoutSuchen(Familie f)
     return nullptr;
 }
 
+std::uint16_t RegisterGroesstwert(std::uint16_t SensorRegister::*glied, Familie f)
+{
+    const Registerlayout* l = RegisterlayoutSuchen(f);
+    if (!l)
+        return 0;
+    const auto platz = [glied](const Paarbyte& b) {
+        return (b.Art == Byteart::Register && b.Zelle.Wert == glied)
+               || (b.Art == Byteart::Nibbles && (glied == &SensorRegister::KV || glied == &SensorRegister::KI));
+    };
+    for (const Familienpaar& p : l->Paare) {
+        const Paarbelegung& b = *p.Belegung;
+        if (b.Wort && b.Byte1.Zelle.Wert == glied)
+            return 0xFFFF;
+        for (const Paarbyte& pb : {b.Byte1, b.Byte2}) {
+            if (!b.Wort && platz(pb))
+                return pb.Art == Byteart::Nibbles ? 0x0F : 0xFF;
+        }
+    }
+    return 0;
+}
+
 int LetztesPaar(Familie f)
 {
     const Registerlayout* l = RegisterlayoutSuchen(f);

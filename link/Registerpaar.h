@@ -204,6 +204,11 @@ std::uint8_t PaarLesen(const Paarbelegung& b, bool Alle);
 // The layout of the family; null for no family.
 const Registerlayout* RegisterlayoutSuchen(Familie f);
 
+// The largest value the family's layout gives the register a place for: 0xFFFF for a
+// word, 0xFF for a byte, 0x0F for family A's KV and KI nibbles; 0 where the family's
+// sensors have no place for it.
+std::uint16_t RegisterGroesstwert(std::uint16_t SensorRegister::*glied, Familie f);
+
 // The last pair the family's sensors have (S 16, A 19, N 24); -1 for no family.
 int LetztesPaar(Familie f);
 

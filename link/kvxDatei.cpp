@@ -7,6 +7,7 @@
 #include "kvxLesen.h"
 #include "Numeric.h"
 #include "Programmzustand.h"
+#include "Registerpaar.h"
 #include "Zbalert.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 namespace kvx {
@@ -171,21 +173,17 @@ bool ZahlLesen(const QString& zeile, std::uint16_t& wert)
 }
 
 // A byte register is programmed from its low 8 bits only, and KV, KI of family A share one
-// byte as nibbles. With no known family (the register editor on a port without a sensor
-// type) only the 16-bit words bound the values.
+// byte as nibbles: the family's layout says how wide each one is. A register that the
+// family's sensors do not have, or any register with no known family (the register editor
+// on a port without a sensor type), is bounded by the widest place any family gives it.
 std::uint16_t RegisterHoechstwert(std::uint16_t SensorRegister::*glied, Familie familie)
 {
-    using R = SensorRegister;
-    const bool a = familie == Familie::A;
-    const bool an = a || familie == Familie::N;
-    for (auto w : {&R::SE, &R::SA, &R::EB, &R::NB, &R::SI, &R::ES, &R::LT, &R::AA, &R::AE, &R::REF, &R::EZ})
-        if (glied == w)
-            return 0xFFFF;
-    if (glied == &R::TZ || glied == &R::UK)
-        return an ? 0xFF : 0xFFFF;
-    if (glied == &R::KV || glied == &R::KI)
-        return a ? 0x0F : 0xFF;
-    return 0xFF;
+    if (const std::uint16_t w = RegisterGroesstwert(glied, familie))
+        return w;
+    std::uint16_t w = 0;
+    for (Familie f : {Familie::S, Familie::A, Familie::N})
+        w = std::max(w, RegisterGroesstwert(glied, f));
+    return w ? w : 0xFF;
 }
 
 // --- settings file -----------------------------------------------------------------------
