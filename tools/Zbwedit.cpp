@@ -5,6 +5,7 @@
 #include "Zbwedit.h"
 
 #include "DateTimeText.h"
+#include "GraphicControls.h"
 #include "Hauptfenster.h"
 #include "Listendruck.h"
 #include "MessageBox.h"
@@ -19,7 +20,6 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
-#include "GraphicControls.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -44,43 +44,43 @@ namespace {
 TWerteeditor* g_editor = nullptr;
 
 // A grid row is one register pair: one 16-bit register, or two 8-bit registers (the first
-// is data byte 1 of the pair's frames).
+// is data byte 1 of the pair's frames). The grid shows all 25 pairs as family N lays them
+// out (its layout holds every pair; SK stands in pair 7 as well, and is written from there).
 struct Zeile {
-    const char* Label;
-    bool Paar;
+    QString Label;      // "SE", "TZ / SK"
+    bool Paar = false;
     Registerzelle Erstes;
     Registerzelle Zweites;
-    const char* Fehlertext; // the step's name in a failed transaction's report
+    QString Fehlertext; // the step's name in a failed transaction's report: "SE", "TZSK"
 };
 
-const Zeile Zeilen[25] = {
-    {"BT / SK", true, Zellen::BT, Zellen::SK, "BTSK"},
-    {"SE", false, Zellen::SE, {}, "SE"},
-    {"SA", false, Zellen::SA, {}, "SA"},
-    {"EZ", false, Zellen::EZ, {}, "EZ"},
-    {"EB", false, Zellen::EB, {}, "EB"},
-    {"SI", false, Zellen::SI, {}, "SI"},
-    {"NB", false, Zellen::NB, {}, "NB"},
-    // SK again: the families A and N show it in pair 7 as well, and it is written from here.
-    {"TZ / SK", true, Zellen::TZ, Zellen::SK, "TZSK"},
-    {"EI / VE", true, Zellen::EI, Zellen::VE, "EIVE"},
-    {"EM / SZ", true, Zellen::EM, Zellen::SZ, "EMSZ"},
-    {"ES", false, Zellen::ES, {}, "ES"},
-    {"AA", false, Zellen::AA, {}, "AA"},
-    {"GA / KA", true, Zellen::GA, Zellen::KA, "GAKA"},
-    {"VS / OP", true, Zellen::VS, Zellen::OP, "VSOP"},
-    {"SH / FM", true, Zellen::SH, Zellen::FM, "SHFM"},
-    {"LT", false, Zellen::LT, {}, "LT"},
-    {"OA / UK", true, Zellen::OA, Zellen::UK, "OAUK"},
-    {"AE", false, Zellen::AE, {}, "AE"},
-    {"FR / MW", true, Zellen::FR, Zellen::MW, "FRMW"},
-    {"OE / PR", true, Zellen::OE, Zellen::PR, "OEPR"},
-    {"REF", false, Zellen::REF, {}, "REF"},
-    {"MT / TH", true, Zellen::MT, Zellen::TH, "MTTH"},
-    {"TL / F1", true, Zellen::TL, Zellen::F1, "TLF1"},
-    {"F2 / F3", true, Zellen::F2, Zellen::F3, "F2F3"},
-    {"TE / F4", true, Zellen::TE, Zellen::F4, "TEF4"},
-};
+std::vector<Zeile> ZeilenBilden()
+{
+    std::vector<Zeile> zeilen;
+    for (const Familienpaar& p : RegisterlayoutSuchen(Familie::N)->Paare) {
+        const Paarbelegung& b = *p.Belegung;
+        Zeile z;
+        z.Paar = !b.Wort;
+        z.Erstes = b.Byte1.Zelle;
+        const QString erstes = QString::fromLatin1(b.Byte1.Zelle.Name);
+        if (z.Paar) {
+            z.Zweites = b.Byte2.Zelle;
+            const QString zweites = QString::fromLatin1(b.Byte2.Zelle.Name);
+            z.Label = erstes + QStringLiteral(" / ") + zweites;
+            z.Fehlertext = erstes + zweites;
+        } else {
+            z.Label = z.Fehlertext = erstes;
+        }
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+const std::vector<Zeile>& Zeilen()
+{
+    static const std::vector<Zeile> zeilen = ZeilenBilden();
+    return zeilen;
+}
 
 constexpr int ZeilenAnzahl = 25;
 // The grid's cells in pixels.
@@ -103,7 +103,7 @@ std::vector<int> ProgrammierteZeilen()
 // its two 8-bit registers.
 std::pair<std::uint8_t, std::uint8_t> Rahmendaten(int r)
 {
-    const Zeile& z = Zeilen[r];
+    const Zeile& z = Zeilen()[r];
     if (!z.Paar) {
         const std::uint16_t w = Holen(z.Erstes);
         return {static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w & 0xFF)};
@@ -113,7 +113,7 @@ std::pair<std::uint8_t, std::uint8_t> Rahmendaten(int r)
 
 void AntwortAblegen(int r)
 {
-    const Zeile& z = Zeilen[r];
+    const Zeile& z = Zeilen()[r];
     if (z.Paar) {
         Ablegen(z.Erstes, TA.DatenByte1);
         Ablegen(z.Zweites, TA.DatenByte2);
@@ -324,7 +324,7 @@ void TWerteeditor::Faerben(int zeile, int spalte, const QColor& farbe)
 void TWerteeditor::Beschriften()
 {
     for (int r = 0; r < ZeilenAnzahl; ++r)
-        EditorFeld->item(r, 0)->setText(QString::fromLatin1(Zeilen[r].Label));
+        EditorFeld->item(r, 0)->setText(Zeilen()[r].Label);
 }
 
 void TWerteeditor::Hinweis(const QString& text, const QColor& farbe)
@@ -422,7 +422,7 @@ void TWerteeditor::WerteAnzeigen()
     Warte(500);
     Beschriften();
     for (int r = 0; r < ZeilenAnzahl; ++r) {
-        const Zeile& z = Zeilen[r];
+        const Zeile& z = Zeilen()[r];
         ZelleSetzen(r, 1, HexText(Holen(z.Erstes)), Zellfarbe::Weiss);
         if (z.Paar)
             ZelleSetzen(r, 2, HexText(Holen(z.Zweites)), Zellfarbe::Weiss);
@@ -472,7 +472,7 @@ void TWerteeditor::SensorAuslesen(bool ImLauf)
             m_gelesen[static_cast<std::size_t>(r)] = true;
         } else if (!Zustand.UrladeModus) {
             // A new sensor in initial-load mode answers little; only the dummy read says so.
-            DispError(status, QString::fromLatin1(Zeilen[r].Fehlertext));
+            DispError(status, Zeilen()[r].Fehlertext);
         }
         if (r == 0)
             Warte(700);
@@ -499,11 +499,11 @@ void TWerteeditor::ZeileLesen(int r)
 {
     const std::uint8_t status = Abfragen(r, static_cast<std::uint8_t>(BefehlLesenLetzter + r));
     if (status != StatusOK) {
-        DispError(status, QString::fromLatin1(Zeilen[r].Fehlertext));
+        DispError(status, Zeilen()[r].Fehlertext);
         return;
     }
     AntwortAblegen(r);
-    const Zeile& z = Zeilen[r];
+    const Zeile& z = Zeilen()[r];
     ZelleSetzen(r, 1, HexText(Holen(z.Erstes)), Zellfarbe::Aqua);
     if (z.Paar)
         ZelleSetzen(r, 2, HexText(Holen(z.Zweites)), Zellfarbe::Aqua);
@@ -528,7 +528,7 @@ void TWerteeditor::Button2Click()
 
 bool TWerteeditor::ZeileEinlesen(int r, QStringList& fehler)
 {
-    const Zeile& z = Zeilen[r];
+    const Zeile& z = Zeilen()[r];
     const std::uint16_t grenze = z.Paar ? 0xFF : 0xFFFF;
     bool gut = true;
     auto einlesen = [&](int spalte, QString& puffer, std::uint16_t& wert) {
@@ -538,7 +538,7 @@ bool TWerteeditor::ZeileEinlesen(int r, QStringList& fehler)
             // Nothing of the row goes out; the cell keeps what was typed.
             Faerben(r, spalte, Zellfarbe::Rot);
             fehler << QStringLiteral("%1%2: \"%3\"")
-                          .arg(QString::fromLatin1(z.Label),
+                          .arg(z.Label,
                                z.Paar ? QStringLiteral(", Spalte %1").arg(spalte) : QString(), getippt);
             gut = false;
             return;
@@ -564,7 +564,7 @@ void EingabeFehlerMelden(const QStringList& fehler)
 
 void TWerteeditor::EingabeUebernehmen(int r)
 {
-    const Zeile& z = Zeilen[r];
+    const Zeile& z = Zeilen()[r];
     Ablegen(z.Erstes, Editor.Wert1);
     SollAblegen(z.Erstes, Editor.Wert1);
     if (z.Paar) {
@@ -600,10 +600,10 @@ void TWerteeditor::ZeileProgrammieren(int r)
     if (gelesen)
         AntwortAblegen(r);
     else
-        DispError(status, QString::fromLatin1(Zeilen[r].Fehlertext));
+        DispError(status, Zeilen()[r].Fehlertext);
 
     // A read-back that failed confirms nothing: the cell shows what was typed, in red.
-    const Zeile& z = Zeilen[r];
+    const Zeile& z = Zeilen()[r];
     auto ergebnis = [&](int spalte, const Registerzelle& reg, const QString& getippt) {
         if (gelesen && Holen(reg) == SollHolen(reg))
             ZelleSetzen(r, spalte, HexText(Holen(reg)), Zellfarbe::Lime);
@@ -630,7 +630,7 @@ std::vector<int> TWerteeditor::AbweichendePaare(const std::vector<int>& zeilen) 
     for (const int r : zeilen) {
         if (r > letztesPaar)
             continue;
-        const Zeile& z = Zeilen[r];
+        const Zeile& z = Zeilen()[r];
         const bool gleich = m_gelesen[static_cast<std::size_t>(r)] && Holen(z.Erstes) == SollHolen(z.Erstes)
                             && (!z.Paar || Holen(z.Zweites) == SollHolen(z.Zweites));
         if (!gleich)
@@ -679,7 +679,7 @@ void TWerteeditor::knDUXOprogClick()
         BefehlSenden(static_cast<std::uint8_t>((letzter ? BefehlSchreibenLetzter : BefehlSchreibenWeiter) + r), d1,
                      d2);
         ZelleSetzen(r, 1, e.Text1, Zellfarbe::Gelb);
-        if (Zeilen[r].Paar)
+        if (Zeilen()[r].Paar)
             ZelleSetzen(r, 2, e.Text2, Zellfarbe::Gelb);
         // The sensor needs longer to take the first frame of a sequence than the others.
         if (r == 1)
@@ -699,7 +699,7 @@ void TWerteeditor::knDUXOprogClick()
     if (!abweichend.empty()) {
         QStringList liste;
         for (const int r : abweichend) {
-            const Zeile& z = Zeilen[r];
+            const Zeile& z = Zeilen()[r];
             const bool gelesen = m_gelesen[static_cast<std::size_t>(r)];
             auto markieren = [&](int spalte, const Registerzelle& reg) {
                 if (!gelesen || Holen(reg) != SollHolen(reg))
@@ -715,13 +715,13 @@ void TWerteeditor::knDUXOprogClick()
                 return t;
             }();
             if (!gelesen) {
-                liste << QStringLiteral("%1 (Paar %2): nicht zurückgelesen").arg(QString::fromLatin1(z.Label)).arg(r);
+                liste << QStringLiteral("%1 (Paar %2): nicht zurückgelesen").arg(z.Label).arg(r);
             } else {
                 QString ist = HexText(Holen(z.Erstes));
                 if (z.Paar)
                     ist += QStringLiteral(" / ") + HexText(Holen(z.Zweites));
                 liste << QStringLiteral("%1 (Paar %2): gesendet %3, gelesen %4")
-                             .arg(QString::fromLatin1(z.Label))
+                             .arg(z.Label)
                              .arg(r)
                              .arg(soll, ist);
             }
