@@ -6,7 +6,6 @@
 #include "EventPump.h"
 #include "Hauptfenster.h"
 #include "Programmzustand.h"
-#include "TickCount.h"
 #include "Zbdebug.h"
 
 #include <algorithm>
@@ -52,18 +51,8 @@ void Warte(std::int32_t ms)
     if (Zustand.DebugModus && ms > 10)
         DebugMemoZeile(QStringLiteral("Warte :") + QString::number(ms) + QStringLiteral("ms"));
 
-    // The difference of two 32-bit tick readings taken as a signed number is right across
-    // the wrap of the counter. Between readings the loop sleeps in the event loop until
-    // the next event or the deadline, so it dispatches messages without spinning a core.
-    const std::uint32_t Start = platform::GetTickCount();
-    for (;;) {
-        const auto Vergangen = static_cast<std::int32_t>(platform::GetTickCount() - Start);
-        if (Vergangen >= ms)
-            break;
-        // In 64 bits: ms minus a negative difference (a clock set back) must not overflow.
-        const std::int64_t Rest = static_cast<std::int64_t>(ms) - Vergangen;
-        platform::waitForEvents(static_cast<int>(std::min<std::int64_t>(Rest, INT32_MAX)));
-    }
+    // Sleeps in the event loop, so it dispatches messages without spinning a core.
+    platform::waitTicks(ms);
 
     if (Hauptfenster* h = HauptfensterHolen())
         h->RedAlertFeldVerbergen();

@@ -1,6 +1,8 @@
-// Event processing on Qt's event dispatcher, with a wake-up timer of nanosecond precision.
+// Event processing on Qt's event dispatcher, with a wake-up timer of nanosecond precision;
+// on the fast pace, the skip over quiet waits.
 #include "EventPump.h"
 
+#include "ClockSkip.h"
 #include "TickCount.h"
 
 #include <QAbstractEventDispatcher>
@@ -9,9 +11,11 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <thread>
 
 #include <sys/prctl.h>
@@ -50,8 +54,8 @@ private:
     {
         if (notifier_)
             return true;
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app || QThread::currentThread() != app->thread())
+        QCoreApplication* app = detail::applicationHere();
+        if (!app)
             return false;
         if (fd_ < 0)
             fd_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -60,6 +64,7 @@ private:
         // Owned by the application object, so it goes before the event dispatcher does.
         notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, app);
         QObject::connect(notifier_, &QSocketNotifier::activated, app, [this] { clear(); });
+        detail::ownWakeUp(notifier_);
         return true;
     }
 
@@ -81,6 +86,37 @@ WakeTimer& wakeTimer()
     return timer;
 }
 
+// Sleeps in the event loop until an event arrives or the steady clock reaches wake.
+void sleepUntil(std::chrono::steady_clock::time_point wake)
+{
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread());
+    if (!d || !wakeTimer().arm(wake)) {
+        std::this_thread::sleep_until(wake);
+        return;
+    }
+    QCoreApplication::sendPostedEvents();
+    d->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// The fast pace: a sleep as on the real pace, but one that stays quiet long enough skips
+// the rest, to the deadline or to the next tick of a timer, which then ticks.
+void waitQuietOrSkip(Clock::time_point deadline)
+{
+    const auto target = [deadline] {
+        const auto tick = detail::nextTimerTick();
+        return tick ? std::min(deadline, *tick) : deadline;
+    };
+    const auto before = detail::activity();
+    const auto quietEnd = std::chrono::steady_clock::now() + detail::quietTimeBefore(target());
+    sleepUntil(std::min(detail::steadyMoment(deadline), quietEnd));
+    if (!before || detail::activity() != before || std::chrono::steady_clock::now() < quietEnd)
+        return; // something happened, or the deadline came first
+    if (detail::bytesOnTheirWay())
+        return; // their arrival wakes the next wait
+    detail::skipTo(target());
+    detail::fireDueTimers();
+}
+
 } // namespace
 
 void processPendingEvents()
@@ -99,13 +135,25 @@ void waitForEvents(int maxMs)
     static const bool slackSet = [] { return prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0; }();
     (void)slackSet;
     const auto deadline = tickDeadline(static_cast<std::uint32_t>(maxMs));
-    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QThread::currentThread());
-    if (!d || !wakeTimer().arm(deadline)) {
-        std::this_thread::sleep_until(deadline);
-        return;
+    if (clockPace() == ClockPace::Fast)
+        waitQuietOrSkip(deadline);
+    else
+        sleepUntil(detail::steadyMoment(deadline));
+}
+
+void waitTicks(std::int32_t ms)
+{
+    // The difference of two 32-bit tick readings taken as a signed number is right across
+    // the wrap of the counter.
+    const std::uint32_t start = GetTickCount();
+    for (;;) {
+        const auto passed = static_cast<std::int32_t>(GetTickCount() - start);
+        if (passed >= ms)
+            break;
+        // In 64 bits: ms minus a negative difference (a clock set back) must not overflow.
+        const std::int64_t rest = static_cast<std::int64_t>(ms) - passed;
+        waitForEvents(static_cast<int>(std::min<std::int64_t>(rest, std::numeric_limits<std::int32_t>::max())));
     }
-    QCoreApplication::sendPostedEvents();
-    d->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace kvx::platform

@@ -2,6 +2,8 @@
 // function that turns a failed open into the result Windows gave.
 #include "SerialPort.h"
 
+#include "ClockSkip.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -187,7 +190,70 @@ void pickUp(QSerialPort& port)
 
 bool g_postRoutineAdded = false;
 
+// A listening far end in this process, and the bytes written to its line that it has not
+// taken yet, since the moment the oldest of them was written.
+struct FarEnd {
+    QString device; // canonical path
+    qint64 owed = 0;
+    std::chrono::steady_clock::time_point since{};
+};
+
+std::vector<FarEnd>& farEnds()
+{
+    static std::vector<FarEnd> ends;
+    return ends;
+}
+
+FarEnd* farEndOf(const QString& canonical)
+{
+    for (FarEnd& f : farEnds())
+        if (f.device == canonical)
+            return &f;
+    return nullptr;
+}
+
+QString canonicalDevice(const QString& device)
+{
+    const QString c = QFileInfo(device).canonicalFilePath();
+    return c.isEmpty() ? device : c;
+}
+
+// Bytes that a flush dropped never reach the far end; after this long they are taken for
+// dropped. A pseudo-terminal passes bytes in a few ms at worst.
+constexpr std::chrono::milliseconds GivenUpAfter{50};
+
 } // namespace
+
+namespace detail {
+
+bool bytesOnTheirWay()
+{
+    const auto now = std::chrono::steady_clock::now();
+    bool onTheirWay = false;
+    for (FarEnd& f : farEnds()) {
+        if (f.owed > 0 && now - f.since > GivenUpAfter)
+            f.owed = 0;
+        onTheirWay = onTheirWay || f.owed > 0;
+    }
+    return onTheirWay;
+}
+
+} // namespace detail
+
+void farEndListening(const QString& device, bool on)
+{
+    const QString c = canonicalDevice(device);
+    auto& ends = farEnds();
+    ends.erase(std::remove_if(ends.begin(), ends.end(), [&](const FarEnd& f) { return f.device == c; }), ends.end());
+    if (on)
+        ends.push_back(FarEnd{c});
+}
+
+void farEndTook(const QString& device, qint64 bytes)
+{
+    if (FarEnd* f = farEndOf(canonicalDevice(device)))
+        f->owed = std::max<qint64>(0, f->owed - bytes);
+}
 
 QString commDevicePath(int nr)
 {
@@ -382,11 +448,20 @@ int writeComm(int handle, const char* data, int size)
     if (p->outQueue > 0)
         room = std::max<qint64>(0, p->outQueue - port->bytesToWrite());
     const qint64 n = std::min<qint64>(size, room);
+    const qint64 queued = port->bytesToWrite();
     qint64 written = 0;
     if (n > 0)
         written = port->write(data, n);
     // Hand the bytes to the system now rather than at the next turn of the event loop.
     port->flush();
+    if (FarEnd* f = farEndOf(p->device)) {
+        const qint64 handedOver = queued + std::max<qint64>(written, 0) - port->bytesToWrite();
+        if (handedOver > 0) {
+            if (f->owed == 0)
+                f->since = std::chrono::steady_clock::now();
+            f->owed += handedOver;
+        }
+    }
     // A line that refused the bytes is let go now, its queue with it.
     if (!livePort(handle, &result))
         return result;

@@ -80,4 +80,11 @@ int closeComm(int handle);
 // Closes every open port (program end).
 void closeAllComm();
 
+// The far end of a line served in this process (the tests' simulated sensor) says while it
+// listens on the device and how many bytes it has taken from the line. On the clock's fast
+// pace (Clock.h) the clock does not skip while bytes the program wrote to such a line are
+// still on their way: the next frame's flush of the line would drop them.
+void farEndListening(const QString& device, bool on);
+void farEndTook(const QString& device, qint64 bytes);
+
 } // namespace kvx::platform

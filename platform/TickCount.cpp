@@ -1,4 +1,4 @@
-// Monotonic tick count.
+// Tick count on the platform's clock.
 #include "TickCount.h"
 
 namespace kvx::platform {
@@ -9,7 +9,7 @@ std::uint32_t g_offset = 0;
 
 std::uint32_t GetTickCount()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto now = Clock::now().time_since_epoch();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms)) + g_offset;
 }
@@ -19,10 +19,10 @@ void setTickOffset(std::uint32_t offset)
     g_offset = offset;
 }
 
-std::chrono::steady_clock::time_point tickDeadline(std::uint32_t ticks)
+Clock::time_point tickDeadline(std::uint32_t ticks)
 {
     // The offset is whole milliseconds, so it moves no tick boundary.
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     return std::chrono::floor<std::chrono::milliseconds>(now) + std::chrono::milliseconds(ticks);
 }
 

@@ -1,8 +1,9 @@
-// The system's millisecond tick: a monotonic clock read as a 32-bit value that wraps
-// after 49.7 days. A test can set an offset to make it cross the wrap.
+// The system's millisecond tick: the platform's clock (Clock.h) read as a 32-bit value that
+// wraps after 49.7 days. A test can set an offset to make it cross the wrap.
 #pragma once
 
-#include <chrono>
+#include "Clock.h"
+
 #include <cstdint>
 
 namespace kvx::platform {
@@ -11,9 +12,9 @@ std::uint32_t GetTickCount();
 // Adds offset to every reading (tests: start just below the wrap).
 void setTickOffset(std::uint32_t offset);
 
-// The moment on the steady clock at which GetTickCount() will have advanced by ticks from
-// its reading now: the tick changes on whole milliseconds of that clock, so this is the
-// start of the millisecond ticks from now, not now + ticks.
-std::chrono::steady_clock::time_point tickDeadline(std::uint32_t ticks);
+// The moment on the clock at which GetTickCount() will have advanced by ticks from its
+// reading now: the tick changes on whole milliseconds of the clock, so this is the start of
+// the millisecond ticks from now, not now + ticks.
+Clock::time_point tickDeadline(std::uint32_t ticks);
 
 } // namespace kvx::platform

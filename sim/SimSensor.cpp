@@ -4,8 +4,10 @@
 #include "SimSensor.h"
 #include "SimTypes.h"
 
+#include "SerialPort.h"
+#include "Timer.h"
+
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -102,6 +104,8 @@ bool SimSensor::start(QString* error)
     writeNotifier_ = new QSocketNotifier(master_, QSocketNotifier::Write, this);
     writeNotifier_->setEnabled(false);
     connect(writeNotifier_, &QSocketNotifier::activated, this, [this] { flushOut(); });
+    // The program's clock waits for what is on its way to this end of the line.
+    platform::farEndListening(path_, true);
     return true;
 }
 
@@ -115,8 +119,10 @@ void SimSensor::stop()
         }
     }
     readNotifier_ = writeNotifier_ = nullptr;
-    if (master_ >= 0)
+    if (master_ >= 0) {
+        platform::farEndListening(path_, false);
         ::close(master_);
+    }
     if (slave_ >= 0)
         ::close(slave_);
     master_ = slave_ = -1;
@@ -259,6 +265,7 @@ void SimSensor::readMaster()
     for (;;) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n > 0) {
+            platform::farEndTook(path_, n);
             takeBytes(buf, std::size_t(n));
             if (master_ < 0) // stopped from a slot of frameReceived
                 return;
@@ -467,8 +474,9 @@ void SimSensor::answer(const Frame& f, Fault fault, const FaultRule& rule)
     sent_.insert(sent_.end(), out.begin(), out.end());
     if (out.empty())
         return;
+    // On the program's clock, so that the delay counts as the program's waits do.
     if (answerDelayMs_ > 0)
-        QTimer::singleShot(answerDelayMs_, this, [this, out] { sendBytes(out); });
+        platform::callAfter(answerDelayMs_, this, [this, out] { sendBytes(out); });
     else
         sendBytes(out);
 }

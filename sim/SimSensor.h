@@ -4,12 +4,13 @@
 // the type registers by itself, independently of the program's link code.
 #pragma once
 
+#include "Clock.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,8 @@ class QSocketNotifier;
 namespace kvx::sim {
 
 using Frame = std::array<std::uint8_t, 4>;
-// The monotonic clock of the frame times (the clock the program's tick count runs on).
-using Clock = std::chrono::steady_clock;
+// The clock of the frame times: the one the program's tick count and waits run on.
+using Clock = platform::Clock;
 
 // What goes wrong with the answer to a request.
 //  WrongCheck  the answer's check byte is wrong
@@ -121,7 +122,7 @@ public:
     bool lineSettings(int& baud, int& dataBits, int& stopBits, bool& parity) const;
     bool lineSettings(LineSettings& settings) const;
 
-    void setAnswerDelayMs(int ms); // delay before answering (default 0, answer at once)
+    void setAnswerDelayMs(int ms); // delay on Clock before answering (default 0, answer at once)
     // The sensor takes writes silently (default). With this on it echoes each write frame.
     void setAnswerWrites(bool on);
     // Answer a 0x60 + r request with 0x40 + r (the interface may do so).

@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 namespace kvx {
 
@@ -173,9 +172,10 @@ TPotiForm::TPotiForm(QWidget* parent)
     AbglTimer->setInterval(500);
     AbglTimer->onTimer = [this] { AbglTimerTimer(); };
 
-    m_freiTimer = new QTimer(this);
+    m_freiTimer = new platform::Timer(this);
+    m_freiTimer->setEnabled(false);
     m_freiTimer->setInterval(FreiIntervall);
-    connect(m_freiTimer, &QTimer::timeout, this, &TPotiForm::FreiPruefen);
+    m_freiTimer->onTimer = [this] { FreiPruefen(); };
 
     g_potiForm = this;
     platform::stackGraphicControlsBelow(this);
@@ -202,7 +202,7 @@ void TPotiForm::Programmieren()
 {
     m_programmiert = true;
     RegisterSchreiben();
-    m_freiTimer->start();
+    FreiPruefenStarten();
 }
 
 void TPotiForm::WennFrei(void (TPotiForm::*Schritt)())
@@ -211,17 +211,24 @@ void TPotiForm::WennFrei(void (TPotiForm::*Schritt)())
     // transaction let it through) would start a second transaction inside the first.
     if (Beschaeftigt()) {
         m_wartet = Schritt;
-        m_freiTimer->start();
+        FreiPruefenStarten();
         return;
     }
     (this->*Schritt)();
+}
+
+void TPotiForm::FreiPruefenStarten()
+{
+    // A new phase each time: the first check comes a whole interval later.
+    m_freiTimer->setEnabled(false);
+    m_freiTimer->setEnabled(true);
 }
 
 void TPotiForm::FreiPruefen()
 {
     if (Beschaeftigt())
         return;
-    m_freiTimer->stop();
+    m_freiTimer->setEnabled(false);
     if (m_programmiert) {
         m_programmiert = false;
         // The button of the next step comes once the sensor holds what the last one sent.
@@ -372,7 +379,7 @@ void TPotiForm::closeEvent(QCloseEvent* e)
     if (Beschaeftigt()) {
         e->ignore();
         m_wartet = &TPotiForm::Schliessen;
-        m_freiTimer->start();
+        FreiPruefenStarten();
         return;
     }
     FormClose();

@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
-class QTimer;
 
 namespace kvx {
 
@@ -79,11 +78,12 @@ private:
     bool Beschaeftigt() const;
     // Runs Schritt now, or once the sensor is free again.
     void WennFrei(void (TPotiForm::*Schritt)());
+    void FreiPruefenStarten();
     void FreiPruefen();
     void SicherungZurueck();
     void Schliessen();
 
-    QTimer* m_freiTimer;
+    platform::Timer* m_freiTimer;
     void (TPotiForm::*m_wartet)() = nullptr;
     bool m_programmiert = false; // a programming of a step runs; its end shows the next button
     bool m_liest = false;

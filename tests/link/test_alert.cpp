@@ -9,6 +9,7 @@
 #include "Grundzustand.h"
 #include "Programmzustand.h"
 #include "TickCount.h"
+#include "Uhr.h"
 #include "Zbdebug.h"
 
 #include <QElapsedTimer>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <vector>
 
@@ -29,6 +29,9 @@ namespace {
 
 class AlertTest : public test::Grundzustand {
 protected:
+    // Warte's waits as the steady clock counts them.
+    const test::EchteZeit echt;
+
     void SetUp() override
     {
         Grundzustand::SetUp();
@@ -105,9 +108,7 @@ TEST_F(AlertTest, MeldungWithoutAnswererDoesNotHang)
 TEST_F(AlertTest, WaitAcrossTheTickWrap)
 {
     // Start 40 ms below the wrap of the 32-bit tick.
-    const auto now = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                    std::chrono::steady_clock::now().time_since_epoch())
-                                                    .count());
+    const std::uint32_t now = platform::GetTickCount(); // the offset is 0
     platform::setTickOffset(static_cast<std::uint32_t>(0u - now - 40u));
     const std::uint32_t start = platform::GetTickCount();
     ASSERT_GT(start, 0xFFFFFF00u);

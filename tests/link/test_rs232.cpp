@@ -10,6 +10,7 @@
 #include "Programmzustand.h"
 #include "SerialPort.h"
 #include "Sensorlink.h"
+#include "Uhr.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 
@@ -380,7 +381,7 @@ TEST_F(Rs232Test, DemoModeUsesNoPort)
     EXPECT_EQ(TA.DatenByte2, 8);
     EXPECT_EQ(TA.Fehlerstatus, 3); // whatever the cell last held
     BefehlSenden(0x85, 1, 2);
-    platform::waitForEvents(20);
+    test::Vergehen(20);
     EXPECT_TRUE(sim.received().empty());
     EXPECT_TRUE(boxen.empty());
 }
@@ -401,7 +402,7 @@ TEST_F(Rs232Test, FrameAfterExitRequestClosesThePortAndEnds)
     BefehlSenden(0x41, 0, 0);
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     EXPECT_LT(Com.ComId, 0);
-    platform::waitForEvents(20);
+    test::Vergehen(20);
     EXPECT_TRUE(sim.received().empty());
     // The line is free again.
     EXPECT_GE(platform::openComm(QStringLiteral("COM1"), 400, 400), 0);

@@ -7,6 +7,7 @@
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
+#include "Uhr.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
@@ -471,7 +472,7 @@ TEST_P(SchreibenFamilie, SequenceSendsTheTableAndChecksTheReadBack)
     // A tick after the end sends nothing and checks nothing.
     fenster.SendeTimerSchalten(true);
     EXPECT_FALSE(RegisterSenden());
-    platform::waitForEvents(20);
+    test::Vergehen(20);
     EXPECT_EQ(sim.received().size(), erwartet.size());
     EXPECT_EQ(fenster.formAufbauen, 1);
 
@@ -734,7 +735,7 @@ TEST_F(SchreibenLive, ChangedTableEntryStopsTheProgram)
         EXPECT_EQ(boxen[1].icon, platform::MsgIcon::Error);
         EXPECT_EQ(exitCodes, std::vector<int>{1});
         EXPECT_EQ(Com.ComId, -1);
-        platform::waitForEvents(20);
+        test::Vergehen(20);
         EXPECT_EQ(sim.received().size(), gesendet);
     }
 }
@@ -758,7 +759,7 @@ TEST_F(SchreibenLive, ExitRequestDuringTheSequenceEndsTheProgram)
     EXPECT_FALSE(RegisterSenden());
     EXPECT_EQ(exitCodes.size(), 1u);
     EXPECT_TRUE(boxen.empty());
-    platform::waitForEvents(20);
+    test::Vergehen(20);
     EXPECT_EQ(sim.received().size(), 2u);
 }
 

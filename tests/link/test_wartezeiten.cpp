@@ -8,6 +8,7 @@
 #include "ProgramExit.h"
 #include "Programmzustand.h"
 #include "Sensorlink.h"
+#include "Uhr.h"
 #include "Zbalert.h"
 #include "Zbdebug.h"
 #include "kvxAnzeige.h"
@@ -58,6 +59,9 @@ private:
 
 class WartezeitenTest : public test::AmSensor<> {
 protected:
+    // The waits the sensor gets, on the steady clock.
+    const test::EchteZeit echt;
+
     void SetUp() override
     {
         AmSensor::SetUp();

@@ -36,7 +36,7 @@ protected:
     // The frames that reach the sensor a little later are there too.
     static bool KeineRahmen(const sim::SimSensor* s)
     {
-        QTest::qWait(30);
+        Vergehen(30);
         return s->received().empty();
     }
 };

@@ -7,6 +7,7 @@
 
 #include "Grundzustand.h"
 #include "SensorAnCom.h"
+#include "Uhr.h"
 
 #include "AnsiText.h"
 #include "Cursor.h"
@@ -21,7 +22,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,17 +176,10 @@ protected:
         return QFile::exists(platform::onDriveC(QLatin1String(name)));
     }
 
-    // Processes events until the condition holds or the time is up.
+    // Processes events until the condition holds or ms on the clock are up.
     static bool WartenBis(const std::function<bool()>& bedingung, int ms = 5000)
     {
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!bedingung()) {
-            if (uhr.elapsed() > ms)
-                return false;
-            QTest::qWait(10);
-        }
-        return true;
+        return test::WartenBis(bedingung, ms);
     }
 
     // Connects through COM1 to the simulated sensor of that type, whose registers

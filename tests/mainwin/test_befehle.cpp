@@ -15,10 +15,8 @@
 #include "ZbalertFenster.h"
 #include "ZbdebugFenster.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 
 #include <functional>
 
@@ -31,24 +29,25 @@ const QString Programmierfrage =
     QStringLiteral("Geladene Daten \u00fcberschreiben die Sensor Parameter !\rSensor programmieren ?");
 const QString NichtAktiv = QStringLiteral("Interface nicht aktiv.");
 
-// The texts the busy notice showed while it was up, each once, in order.
-class Notizen : public QObject {
+// The texts the busy notice showed while it was up, each once, in order: looked at every
+// 5 ms of the clock the program waits by.
+class Notizen {
 public:
     Notizen()
     {
-        connect(&m_uhr, &QTimer::timeout, this, [this] {
+        m_uhr.setInterval(5);
+        m_uhr.onTimer = [this] {
             if (!AlertForm()->isVisible())
                 return;
             const QString t = AlertForm()->AlertFeld->text();
             if (texte.isEmpty() || texte.back() != t)
                 texte << t;
-        });
-        m_uhr.start(5);
+        };
     }
     QStringList texte;
 
 private:
-    QTimer m_uhr;
+    platform::Timer m_uhr;
 };
 
 class Befehle : public Setzer {
@@ -170,7 +169,7 @@ TEST_F(Befehle, EveryGuardRefusesItsCommand)
         // Through std::invoke: in the sanitizer build (GCC) a plain call through a pointer
         // to a member function of the main form jumps to nowhere.
         std::invoke(f.befehl, *form);
-        QTest::qWait(50);
+        Vergehen(50);
 
         EXPECT_TRUE(s->received().empty());
         EXPECT_TRUE(boxen.empty());
@@ -297,7 +296,7 @@ TEST_F(Befehle, BridgeToThePlcAndBack)
             serie4 ? std::vector<sim::Frame>{{0x9F, 0xFF, 0xFF, 0x9F}} : std::vector<sim::Frame>{};
         // The bridge command is the last frame: it reaches the sensor after the handler.
         WartenBis([s, &bruecke] { return s->received().size() >= bruecke.size(); }, 1000);
-        QTest::qWait(20);
+        Vergehen(20);
         EXPECT_EQ(s->received(), bruecke);
         EXPECT_EQ(s->plcBridge(), serie4);
 
@@ -442,7 +441,7 @@ TEST_F(Befehle, ReReadInDemoModeReadsNothing)
     const SensorRegister vorher = Reg;
     Notizen notizen;
     form->MBlesenClick();
-    QTest::qWait(30);
+    Vergehen(30);
     EXPECT_EQ(Reg, vorher);
     EXPECT_TRUE(notizen.texte.isEmpty());
     EXPECT_TRUE(boxen.empty());
@@ -638,11 +637,11 @@ TEST_F(Befehle, AccessCodes)
 
         QString gezeigt;
         QLineEdit::EchoMode art = QLineEdit::Password;
-        QTimer::singleShot(500, form, [&] {
+        platform::callAfter(500, form, [&] {
             gezeigt = form->PassFeld->text();
             art = form->PassFeld->echoMode();
         });
-        QElapsedTimer uhr;
+        Stoppuhr uhr;
         uhr.start();
         QTest::keyClick(form->PassFeld, Qt::Key_Return);
         const qint64 dauer = uhr.elapsed();
@@ -686,7 +685,7 @@ TEST_F(Befehle, AccessFieldAnswerIsNoNewEntry)
     Starten();
     form->MTestClick();
     QTest::keyClicks(form->PassFeld, QStringLiteral("QXV"));
-    QTimer::singleShot(300, form, [this] { form->PassFeldKeyPress(13); });
+    platform::callAfter(300, form, [this] { form->PassFeldKeyPress(13); });
     form->PassFeldKeyPress(13);
     EXPECT_EQ(Zustand.SpezialModus, 1);
 }
@@ -730,7 +729,7 @@ TEST_F(Befehle, BigDisplayFromTheMenu)
     EXPECT_TRUE(a->close());
     EXPECT_EQ(Zustand.GrosseAnzeigeAktiv, 0);
     a->EntAnzeige->setText(QStringLiteral("x"));
-    QTest::qWait(form->Timer1->interval() * 2);
+    Vergehen(form->Timer1->interval() * 2);
     EXPECT_EQ(a->EntAnzeige->text(), QStringLiteral("x"));
 
     form->MBig->trigger();

@@ -47,7 +47,7 @@ protected:
             frage.rahmenBeimOeffnen = s->received().size();
             if (waehrend)
                 waehrend();
-            QTest::qWait(Bedenkzeit);
+            Vergehen(Bedenkzeit);
             frage.rahmenBeimAntworten = s->received().size();
             frage.endenBeimAntworten = programmEnden.size();
             return antwort;
@@ -154,7 +154,7 @@ TEST_F(Ende, ExitQuestionDuringProgramming)
             EXPECT_FALSE(ResetDateiDa("RESNEU.TMP"));
             EXPECT_EQ(IniZeilen().size(), 11);
             // The send timer's next ticks send nothing and end nothing again.
-            QTest::qWait(Bedenkzeit);
+            Vergehen(Bedenkzeit);
             EXPECT_EQ(s->received().size(), frage.rahmenBeimOeffnen);
             EXPECT_EQ(programmEnden, std::vector<int>{0});
         }

@@ -172,6 +172,7 @@ protected:
 
 TEST_P(AmSensor, AFieldAndAnOptionAreProgrammedAndReadBack)
 {
+    const test::EchteZeit echt; // the waits between the frames as the sensor gets them
     sim::SimSensor* s = Angeschlossen(QLatin1String(f().typ));
     {
         SCOPED_TRACE(std::string(f().typ) + " " + f().feldname);
@@ -255,7 +256,7 @@ TEST_P(AmSensor, ReportsTheReadBackThatFoundNoAnswer)
     if (f().reg != &SensorRegister::SA) {
         EXPECT_EQ(Anzeige.*f().wert, wert);
     }
-    QTest::qWait(300);
+    test::Vergehen(300);
     EXPECT_EQ(Befehle(s).size(), Befehlsfolge(f().stummAb).size());
 }
 

@@ -77,7 +77,7 @@ TEST_F(Polling, TheTimerDrivesThePolls)
     Demo("DL8200");
     form->sbMeEin->click();
     const std::uint16_t vorher = Zustand.DemoEntfernungWert;
-    QTest::qWait(1300); // 500 ms per tick
+    Vergehen(1300); // 500 ms per tick
     EXPECT_GE(std::abs(Zustand.DemoEntfernungWert - vorher), 20);
     EXPECT_TRUE(form->Timer1->enabled());
 }
@@ -577,7 +577,7 @@ TEST_F(Polling, RecoveryResumesPollingOnlyWhileMeasuring)
         // The ticks that follow on their own, at the type's 1500 ms.
         if (f.ausImDialog) {
             EXPECT_TRUE(WartenBis([this] { return !form->Timer1->enabled(); }));
-            QTest::qWait(1800);
+            Vergehen(1800);
             EXPECT_TRUE(s->received().empty());
             EXPECT_FALSE(form->Timer1->enabled());
             EXPECT_EQ(form->fFehlermeldung->text(), QStringLiteral(" ----   Messen Aus   ---- "));
@@ -649,11 +649,11 @@ TEST_F(Polling, MenuLockLastsFiveSecondsFromTheLastOpening)
     form->sbMeEin->click();
     ASSERT_TRUE(form->Timer1->enabled());
     const std::uint16_t vorher = Zustand.DemoEntfernungWert;
-    QElapsedTimer uhr;
+    Stoppuhr uhr;
     emit form->M_BE->aboutToShow();
     uhr.start();
     EXPECT_EQ(Zustand.MenueSperre, 1);
-    QTest::qWait(1500);
+    Vergehen(1500);
     EXPECT_EQ(Zustand.DemoEntfernungWert, vorher); // three ticks came and polled nothing
     emit form->M_HI->aboutToShow();
     const qint64 zweite = uhr.elapsed();
@@ -689,7 +689,7 @@ TEST_F(Polling, TickDuringTheExitQuestionWaits)
     s->clearRecords();
     Zustand.ProgrammEnde = 1;
     form->Timer1Timer();
-    QTest::qWait(20);
+    Vergehen(20);
     EXPECT_TRUE(programmEnden.empty());
     EXPECT_TRUE(Com.ComOffen);
     EXPECT_TRUE(s->received().empty());
@@ -699,7 +699,7 @@ TEST_F(Polling, TickDuringTheExitQuestionWaits)
 TEST_F(Polling, StartPanelTicksDoNothing)
 {
     Starten();
-    QTest::qWait(250);
+    Vergehen(250);
     EXPECT_EQ(Zustand.ErsterTakt, 0);
     EXPECT_FALSE(form->Timer1->enabled());
     EXPECT_TRUE(boxen.empty());

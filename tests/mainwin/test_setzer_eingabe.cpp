@@ -217,7 +217,7 @@ TEST_F(Eingabe_, RefusedEntriesChangeNothing)
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
     }
     // Nothing went out later either.
-    QTest::qWait(200);
+    test::Vergehen(200);
     EXPECT_TRUE(Schreibrahmen(s).empty());
 }
 

@@ -402,7 +402,7 @@ TEST_F(Start, SecondClickDuringAConnectionDoesNothing)
     SensorAn(2);
     Starten();
     int klicks = 0;
-    QTimer::singleShot(300, form, [&] {
+    platform::callAfter(300, form, [&] {
         ASSERT_TRUE(form->VerbindungLaeuft());
         form->kCOM1->click();
         form->kCom2->click();

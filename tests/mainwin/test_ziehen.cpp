@@ -323,7 +323,7 @@ TEST_F(Ziehen_, ReleaseProgramsOnYesAndInQuietModeNotOnNo)
             EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
             EXPECT_TRUE(form->Timer1->enabled());
             EXPECT_EQ(Reg, reg);
-            QTest::qWait(30);
+            test::Vergehen(30);
             EXPECT_TRUE(s->received().empty());
             // The label stays where the ghost was let go, with the stored value.
             QLabel* feld = Label(z.anfang ? "SAFeld" : "SEFeld");
@@ -393,7 +393,7 @@ TEST_F(Ziehen_, APlainClickProgramsNothing)
     EXPECT_TRUE(dialoge.empty());
     EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
     EXPECT_EQ(Reg, reg);
-    QTest::qWait(30);
+    test::Vergehen(30);
     EXPECT_TRUE(s->received().empty());
     EXPECT_TRUE(form->Timer1->enabled());
 }

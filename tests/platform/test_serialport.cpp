@@ -5,6 +5,7 @@
 
 #include "EventPump.h"
 #include "SensorAnCom.h"
+#include "Uhr.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,6 +45,9 @@ bool pumpUntil(Pred pred, int ms = 1000)
 
 class SerialPortTest : public ::testing::Test {
 protected:
+    // The sleeps and the CPU time of the event loop on the steady clock.
+    const kvx::test::EchteZeit echt;
+
     void SetUp() override
     {
         ASSERT_TRUE(kvx::test::SensorAnCom(sim, 1));

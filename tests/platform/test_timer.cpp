@@ -1,10 +1,12 @@
-// Tests of the timer with the class library's semantics: switching on a running timer keeps
-// its phase, a new interval restarts it, the same interval changes nothing, interval 0
-// stops it, switching off and on starts a new phase, and a tick handler that returns
-// leaves it running. Phases are read through the time to the next tick, after sleeps far
-// shorter than the intervals, so no result depends on how fast the machine is.
+// Tests of the timer with the class library's semantics, on both paces of the clock:
+// switching on a running timer keeps its phase, a new interval restarts it, the same
+// interval changes nothing, interval 0 stops it, switching off and on starts a new phase, a
+// tick handler that returns leaves it running, and a handler that waits is not entered
+// again by its own timer. Phases are read through the time to the next tick, after sleeps
+// far shorter than the intervals, so no result depends on how fast the machine is.
 #include "Timer.h"
 
+#include "Clock.h"
 #include "EventPump.h"
 
 #include <QElapsedTimer>
@@ -12,11 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
+using kvx::platform::ClockPace;
 using kvx::platform::Timer;
 
 namespace {
+
+class TimerTest : public ::testing::TestWithParam<ClockPace> {
+protected:
+    TimerTest() : vorher_(kvx::platform::clockPace()) { kvx::platform::setClockPace(GetParam()); }
+    ~TimerTest() override { kvx::platform::setClockPace(vorher_); }
+
+private:
+    const ClockPace vorher_;
+};
 
 // Runs the event loop until pred holds; false when it still does not after a long bound.
 bool pumpUntil(const std::function<bool()>& pred)
@@ -31,7 +45,7 @@ bool pumpUntil(const std::function<bool()>& pred)
     return true;
 }
 
-TEST(Timer, DefaultsOfTheClassLibrary)
+TEST_P(TimerTest, DefaultsOfTheClassLibrary)
 {
     Timer t;
     EXPECT_TRUE(t.enabled());
@@ -39,7 +53,7 @@ TEST(Timer, DefaultsOfTheClassLibrary)
     EXPECT_TRUE(t.running());
 }
 
-TEST(Timer, SwitchingOnARunningTimerKeepsItsPhase)
+TEST_P(TimerTest, SwitchingOnARunningTimerKeepsItsPhase)
 {
     Timer t;
     t.setInterval(10000);
@@ -52,7 +66,7 @@ TEST(Timer, SwitchingOnARunningTimerKeepsItsPhase)
     EXPECT_LE(t.remainingTime(), vorher); // not started again
 }
 
-TEST(Timer, NewIntervalRestartsTheSameIntervalChangesNothing)
+TEST_P(TimerTest, NewIntervalRestartsTheSameIntervalChangesNothing)
 {
     struct Row {
         const char* name;
@@ -81,7 +95,7 @@ TEST(Timer, NewIntervalRestartsTheSameIntervalChangesNothing)
     }
 }
 
-TEST(Timer, IntervalZeroStopsIt)
+TEST_P(TimerTest, IntervalZeroStopsIt)
 {
     Timer t;
     t.setInterval(0);
@@ -93,7 +107,7 @@ TEST(Timer, IntervalZeroStopsIt)
     EXPECT_GT(t.remainingTime(), 4000);
 }
 
-TEST(Timer, OffAndOnStartsANewPhase)
+TEST_P(TimerTest, OffAndOnStartsANewPhase)
 {
     Timer t;
     t.setInterval(10000);
@@ -110,7 +124,7 @@ TEST(Timer, OffAndOnStartsANewPhase)
     EXPECT_GT(t.remainingTime(), 19000);
 }
 
-TEST(Timer, TickHandlerThatReturnsLeavesItRunning)
+TEST_P(TimerTest, TickHandlerThatReturnsLeavesItRunning)
 {
     Timer t;
     int ticks = 0;
@@ -121,7 +135,7 @@ TEST(Timer, TickHandlerThatReturnsLeavesItRunning)
     EXPECT_TRUE(t.enabled());
 }
 
-TEST(Timer, TickHandlerMaySwitchItsTimerOff)
+TEST_P(TimerTest, TickHandlerMaySwitchItsTimerOff)
 {
     Timer t;
     int ticks = 0;
@@ -136,7 +150,7 @@ TEST(Timer, TickHandlerMaySwitchItsTimerOff)
     EXPECT_FALSE(t.enabled());
 }
 
-TEST(Timer, NoHandlerIsNoFault)
+TEST_P(TimerTest, NoHandlerIsNoFault)
 {
     Timer t;
     t.setInterval(1);
@@ -144,5 +158,31 @@ TEST(Timer, NoHandlerIsNoFault)
     kvx::platform::processPendingEvents(); // a tick without a handler does nothing
     EXPECT_TRUE(t.running());
 }
+
+// A handler that waits longer than the interval (a transaction inside a tick) gets no tick
+// of its own timer during the wait; the ticks go on after it.
+TEST_P(TimerTest, AHandlerThatWaitsIsNotEnteredAgain)
+{
+    Timer t;
+    int drin = 0;
+    int tiefste = 0;
+    int ticks = 0;
+    t.onTimer = [&] {
+        ++ticks;
+        tiefste = std::max(tiefste, ++drin);
+        if (ticks == 1)
+            kvx::platform::waitTicks(60);
+        --drin;
+    };
+    t.setInterval(20);
+    ASSERT_TRUE(pumpUntil([&] { return ticks >= 3; }));
+    EXPECT_EQ(tiefste, 1);
+    EXPECT_TRUE(t.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, TimerTest, ::testing::Values(ClockPace::Real, ClockPace::Fast),
+                         [](const ::testing::TestParamInfo<ClockPace>& i) {
+                             return std::string(i.param == ClockPace::Real ? "Real" : "Fast");
+                         });
 
 } // namespace

@@ -1,12 +1,17 @@
 // Shared main of the test suites: a folder of the suite's own, then a widgets application on
 // the offscreen platform (the suites of code without windows: a core application, built with
-// KVX_TEST_OHNE_FENSTER), then GoogleTest.
+// KVX_TEST_OHNE_FENSTER) on the fast pace of the clock, then GoogleTest.
+//
+// On the fast pace the waits skip their quiet stretches, so a programming run costs what
+// its work costs. The suites that pin the real waits set the real pace in their fixtures.
 //
 // Whoever starts a suite (ctest, or a developer in a shell with the real home folder), its
 // home, XDG folders, drive C, temporary folder and working directory are new folders inside
 // one temporary folder, removed when the suite ends. So a test that clears the menu folders
 // (applications, desktop-directories, menus/applications-merged) or writes kvx.ini,
 // kvxdebug.txt or RESALT.TMP never reaches the user's own.
+#include "Clock.h"
+
 #ifdef KVX_TEST_OHNE_FENSTER
 #include <QCoreApplication>
 using Anwendung = QCoreApplication;
@@ -67,6 +72,7 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         Anwendung app(argc, argv);
+        kvx::platform::setClockPace(kvx::platform::ClockPace::Fast);
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
     }

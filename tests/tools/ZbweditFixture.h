@@ -6,6 +6,7 @@
 
 #include "Editorrahmen.h"
 #include "Sensorlink.h"
+#include "Uhr.h"
 
 #include "Programmzustand.h"
 #include "Zbwedit.h"
@@ -13,7 +14,6 @@
 #include "kvxRS232.h"
 #include "kvxwrite.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QPushButton>
 #include <QTableWidget>

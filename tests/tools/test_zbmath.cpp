@@ -195,7 +195,7 @@ TEST_F(Auswertungsfenster, EveryReadingIsEvaluatedAndRecordedBetweenHeaderAndEnd
 
     // Nothing more after "Stop": neither counted nor written.
     const int anzahl = Auswertung.AuswertungAnzahl;
-    QTest::qWait(400);
+    Vergehen(400);
     EXPECT_EQ(Auswertung.AuswertungAnzahl, anzahl);
     EXPECT_EQ(Zeilen(datei), z);
 }

@@ -145,7 +145,7 @@ TEST_F(Multiplex, ARejectedValueIsSetBackAndNothingIsProgrammed)
         EXPECT_EQ(adresse, QLatin1String(f.adresseDanach));
         EXPECT_EQ(Reg.PR, 0x22);
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
-        QTest::qWait(50);
+        Vergehen(50);
         EXPECT_TRUE(Schreibrahmen(s).empty());
         EXPECT_EQ(s->pair(19), Paar19Vorher);
     }
@@ -201,7 +201,7 @@ TEST_F(Multiplex, BackOrNoChangesNothingAndTheUndoCopyHoldsTheImageFromBefore)
         EXPECT_EQ(Anzeige.MuxAdresse, 2);
         EXPECT_TRUE(form->Timer1->enabled());
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
-        QTest::qWait(50);
+        Vergehen(50);
         EXPECT_TRUE(Schreibrahmen(s).empty());
     }
 }

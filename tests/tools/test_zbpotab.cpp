@@ -65,7 +65,7 @@ protected:
             return;
         // Still inside the show handler, whose programming has not started sending.
         if (!m_offen && PotiSchritt == 0 && !Tabelle.SequenzLaeuft && p->knopf6->isHidden()) {
-            QTimer::singleShot(10, form, [this] { Versuch(); });
+            platform::callAfter(10, form, [this] { Versuch(); });
             return;
         }
         m_offen = true;
@@ -226,7 +226,7 @@ TEST_F(Potiabgleich, EveryStepSendsItsFramesAndEndeRestoresTheSavedSettings)
         EXPECT_TRUE(form->Timer1->enabled());
         // The sensor's own settings again, with the calibrated ES; one sequence, no more.
         EXPECT_EQ(Geaendert(vorher, Paare(s)), (std::map<int, std::uint16_t>{{10, 0x12D0}}));
-        QTest::qWait(200);
+        Vergehen(200);
         EXPECT_EQ(Schreibfolgen(s), 1);
     }
 }
@@ -280,7 +280,7 @@ TEST_F(Potiabgleich, AFailedSEReadShowsFehlerAndStopsTheLiveValue)
         s->addFault({1, sim::Fault::Silence, 0x80, 1});
         ASSERT_TRUE(WartenBis([&] { return p.abglWert->text() == QStringLiteral("fehler"); }, 5000));
         s->clearRecords();
-        QTest::qWait(1200);
+        Vergehen(1200);
         EXPECT_TRUE(s->received().empty());
         EXPECT_FALSE(p.AbglTimer->enabled());
         // Step 2 still takes the last SE that was read.
@@ -301,11 +301,11 @@ TEST_F(Potiabgleich, NoPollWhileTheWindowIsOpenAndPollingAgainAfterTheRestore)
         // Between the steps the sensor is free, and nobody reads it.
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
         s->clearRecords();
-        QTest::qWait(800);
+        Vergehen(800);
         EXPECT_TRUE(s->received().empty());
         // The live value reads SE alone.
         Klick(p.knopf6);
-        QTest::qWait(1200);
+        Vergehen(1200);
         EXPECT_FALSE(Lesungen(s).empty());
         for (const sim::Frame& r : Lesungen(s))
             EXPECT_EQ(r[0], 0x41);
@@ -351,7 +351,7 @@ TEST_F(Potiabgleich, CancelOrAGuardLeavesTheSensorAlone)
             EXPECT_TRUE(boxen.empty());
             Zustand.*f.flag = 0;
         }
-        QTest::qWait(50);
+        Vergehen(50);
         EXPECT_TRUE(Schreibrahmen(s).empty());
     }
 }

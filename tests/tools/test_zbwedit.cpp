@@ -98,6 +98,7 @@ TEST_F(Werteeditortest, AFailedReadIsReportedAndLeavesTheRowAsItWas)
 // read-back 0x40 + pair.
 TEST_F(Werteeditortest, ProgWritesThePairWaitsReadsBackAndColoursEachCell)
 {
+    const EchteZeit echt; // the waits between the frames as the sensor gets them
     struct Fall {
         const char* name;
         int zeile;
@@ -175,7 +176,7 @@ TEST_F(Werteeditortest, ProgOnTheDistanceOrOnTheTypePairOutsideInitialLoadSendsN
         Tippen(f.zeile, 2, QStringLiteral("34"));
         const SensorRegister vorher = Reg;
         sim.clearRecords();
-        QElapsedTimer uhr;
+        Stoppuhr uhr;
         uhr.start();
         editor->EditorFeld->setCurrentCell(f.zeile, 1);
         editor->Button1->click();

@@ -11,6 +11,7 @@
 #include "Mausklick.h"
 #include "PrintDialog.h"
 #include "PrinterCanvas.h"
+#include "Timer.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +26,7 @@ using sim::FaultRule;
 
 TEST_F(Werteeditortest, DuxoAuslesenReadsAllPairsInOneSequenceAndShowsThemWhite)
 {
+    const EchteZeit echt; // the waits between the frames as the sensor gets them
     sim.setPair(1, 0x1A2B);
     sim.setPair(18, 0x4507);
     Tippen(1, 1, QStringLiteral("zz"));
@@ -106,6 +108,7 @@ TEST_F(Werteeditortest, TheFirstReadOfASensorThatAnswersNothing)
 // read-all as the check.
 TEST_F(Werteeditortest, DuxoProgWritesEveryPairButTypeAndDistanceAndShowsTheReadBack)
 {
+    const EchteZeit echt; // the waits between the frames as the sensor gets them
     GitterVomSensor();
     Tippen(0, 1, QStringLiteral("77")); // the type pair is never written from here
     Tippen(0, 2, QStringLiteral("66"));
@@ -275,10 +278,7 @@ TEST_F(Werteeditortest, ButtonsAndClosingDoNothingWhileAnOperationRuns)
     };
     // Shown, so that the close box and Escape reach it as a window; its first read first.
     editor->show();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!(Zustand.EditorAktiv && !Editor.EditorBeschaeftigt) && uhr.elapsed() < 20000)
-        QTest::qWait(20);
+    WartenBis([] { return Zustand.EditorAktiv && !Editor.EditorBeschaeftigt; }, 20000);
     ASSERT_EQ(Zustand.EditorAktiv, 1);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -288,7 +288,7 @@ TEST_F(Werteeditortest, ButtonsAndClosingDoNothingWhileAnOperationRuns)
         editor->EditorFeld->setCurrentCell(1, 1);
         sim.clearRecords();
         bool gedrueckt = false;
-        QTimer::singleShot(300, editor, [&] {
+        platform::callAfter(300, editor, [&] {
             editor->EditorFeld->setCurrentCell(2, 1);
             f.druecken(*editor);
             gedrueckt = true;
