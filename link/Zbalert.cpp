@@ -65,8 +65,7 @@ void Warte(std::int32_t ms)
         platform::waitForEvents(static_cast<int>(std::min<std::int64_t>(Rest, INT32_MAX)));
     }
 
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->RedAlertFeldVerbergen();
+    WarteBeendet();
 }
 
 void RedAlertAn(const QString& Text)
