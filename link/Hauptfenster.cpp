@@ -4,8 +4,18 @@
 namespace kvx {
 
 namespace {
+
 Hauptfenster* g_fenster = nullptr;
+
+// Passes a call on to the window that is set; nothing while none is.
+template <typename Aufruf>
+void AnFenster(Aufruf&& aufruf)
+{
+    if (g_fenster)
+        aufruf(*g_fenster);
 }
+
+} // namespace
 
 void HauptfensterSetzen(Hauptfenster* fenster)
 {
@@ -19,65 +29,92 @@ Hauptfenster* HauptfensterHolen()
 
 void Timer1Schalten(bool ein)
 {
-    if (g_fenster)
-        g_fenster->Timer1Schalten(ein);
+    AnFenster([&](Hauptfenster& h) { h.AbfrageSchalten(ein); });
 }
 
 void Timer1IntervallSetzen(int ms)
 {
-    if (g_fenster)
-        g_fenster->Timer1IntervallSetzen(ms);
+    AnFenster([&](Hauptfenster& h) { h.AbfrageIntervallSetzen(ms); });
 }
 
 void SendeTimerSchalten(bool ein)
 {
-    if (g_fenster)
-        g_fenster->SendeTimerSchalten(ein);
+    AnFenster([&](Hauptfenster& h) { h.SendetaktSchalten(ein); });
 }
 
 void SendeTimerIntervallSetzen(int ms)
 {
-    if (g_fenster)
-        g_fenster->SendeTimerIntervallSetzen(ms);
+    AnFenster([&](Hauptfenster& h) { h.SendetaktIntervallSetzen(ms); });
 }
 
-void FormAufbauen()
+void WarteBeendet()
 {
-    if (g_fenster)
-        g_fenster->FormAufbauen();
+    AnFenster([](Hauptfenster& h) { h.WarteBeendet(); });
 }
 
-void MenuepunktSichtbar(Hauptfenster::Menuepunkt m, bool sichtbar)
+void StatuszeileMelden(const QString& text)
 {
-    if (g_fenster)
-        g_fenster->MenuepunktSichtbar(m, sichtbar);
+    AnFenster([&](Hauptfenster& h) { h.StatuszeileMelden(text); });
 }
 
-void MenuepunktMarkiert(Hauptfenster::Menuepunkt m, bool markiert)
+void AnzeigeNeuAufbauen()
 {
-    if (g_fenster)
-        g_fenster->MenuepunktMarkiert(m, markiert);
+    AnFenster([](Hauptfenster& h) { h.AnzeigeNeuAufbauen(); });
 }
 
-void MenuepunktText(Hauptfenster::Menuepunkt m, const QString& text)
+void TeachInAngeboten(bool angeboten)
 {
-    if (g_fenster)
-        g_fenster->MenuepunktText(m, text);
+    AnFenster([&](Hauptfenster& h) { h.TeachInAngeboten(angeboten); });
 }
 
-QString OpenDialog1Ausfuehren(const QString& filter)
+void TeachPotiAngeboten(bool angeboten)
 {
-    return g_fenster ? g_fenster->OpenDialog1Ausfuehren(filter) : QString();
+    AnFenster([&](Hauptfenster& h) { h.TeachPotiAngeboten(angeboten); });
 }
 
-QString SaveDialog1Ausfuehren(const QString& filter)
+void TeachPunktText(Hauptfenster::TeachPunkt punkt, const QString& text)
 {
-    return g_fenster ? g_fenster->SaveDialog1Ausfuehren(filter) : QString();
+    AnFenster([&](Hauptfenster& h) { h.TeachPunktText(punkt, text); });
 }
 
-bool DatensatzInfoDialog(bool nurAnzeigen)
+void TeachPunktGewaehlt(std::optional<Hauptfenster::TeachPunkt> punkt)
 {
-    return g_fenster && g_fenster->DatensatzInfoDialog(nurAnzeigen);
+    AnFenster([&](Hauptfenster& h) { h.TeachPunktGewaehlt(punkt); });
+}
+
+void FuellstandAngeboten(bool angeboten)
+{
+    AnFenster([&](Hauptfenster& h) { h.FuellstandAngeboten(angeboten); });
+}
+
+void FuellstandModusGeaendert(bool ein)
+{
+    AnFenster([&](Hauptfenster& h) { h.FuellstandModusGeaendert(ein); });
+}
+
+void TeachFreigabeGeaendert(int nr)
+{
+    AnFenster([&](Hauptfenster& h) { h.TeachFreigabeGeaendert(nr); });
+}
+
+void SchaltzustandGeaendert(bool gesperrt, bool geschaltet)
+{
+    AnFenster([&](Hauptfenster& h) { h.SchaltzustandGeaendert(gesperrt, geschaltet); });
+}
+
+QString DatensatzZumOeffnenWaehlen(const QString& filter)
+{
+    return g_fenster ? g_fenster->DatensatzZumOeffnenWaehlen(filter) : QString();
+}
+
+QString DatensatzZumSpeichernWaehlen(const QString& filter)
+{
+    return g_fenster ? g_fenster->DatensatzZumSpeichernWaehlen(filter) : QString();
+}
+
+bool DatensatzInfoBearbeiten(bool nurAnzeigen)
+{
+    return g_fenster && g_fenster->DatensatzInfoBearbeiten(nurAnzeigen);
 }
 
 } // namespace kvx

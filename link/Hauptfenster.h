@@ -1,12 +1,15 @@
-// What the sensor link does to the main window goes through this one interface, which the
-// main form implements and tests replace by a recorder: Timer1 on and off and its
-// interval, the send timer of the programming sequence, the start panel's status line,
-// the red label on the tool bar, the teach-in and level-mode menu items, the rebuild of
-// the main display, the file dialogs and the data-set information dialog.
-// The link holds no pointer to the main form itself.
+// What the sensor link needs from the main window, in the link's own words: the events it
+// reports (the display must be rebuilt, the level mode and the teach-in the sensor offers,
+// the teach release, the switching state, a wait that ended, the connection's status) and
+// the requests it makes (the polling on and off and its interval, the send clock of the
+// programming sequence, a data-set file to open or to save, the data-set information).
+// The main form implements it and chooses how it shows each event; tests replace it by a
+// recorder. The link holds no pointer to the main form itself.
 #pragma once
 
 #include <QString>
+
+#include <optional>
 
 namespace kvx {
 
@@ -14,69 +17,78 @@ class Hauptfenster {
 public:
     virtual ~Hauptfenster() = default;
 
-    // Timer1, the polling timer.
-    virtual void Timer1Schalten(bool ein) = 0;
-    virtual bool Timer1Ein() const = 0;
-    virtual void Timer1IntervallSetzen(int ms) = 0;
-    virtual int Timer1Intervall() const = 0;
+    // The polling of the distance, which the link stops around its transfers (the main
+    // window's Timer1): on and off, and its interval in ms.
+    virtual void AbfrageSchalten(bool ein) = 0;
+    virtual bool AbfrageEin() const = 0;
+    virtual void AbfrageIntervallSetzen(int ms) = 0;
+    virtual int AbfrageIntervall() const = 0;
 
-    // SendeTimer, which sends the programming sequence one frame per tick: its tick
-    // handler calls RegisterSenden. The link sets its interval and switches it.
-    virtual void SendeTimerSchalten(bool) {}
-    virtual void SendeTimerIntervallSetzen(int) {}
+    // The send clock of the programming sequence, one frame per tick: its tick calls
+    // RegisterSenden. The link sets its interval and switches it.
+    virtual void SendetaktSchalten(bool) {}
+    virtual void SendetaktIntervallSetzen(int) {}
 
-    // The start panel's status line `zeile`.
-    virtual void ZeileSetzen(const QString& text) = 0;
-    // The red status label `RedAlertFeld` on the tool bar.
-    virtual void RedAlertFeldZeigen(const QString& text) = 0;
-    virtual void RedAlertFeldVerbergen() = 0;
+    // A wait of the link has ended (the tool bar's notice of the last command goes).
+    virtual void WarteBeendet() {}
+    // The connection's status line says this text.
+    virtual void StatuszeileMelden(const QString&) {}
+    // The register image has changed as a whole: the display must be rebuilt.
+    virtual void AnzeigeNeuAufbauen() = 0;
 
-    // The rebuild of the main display.
-    virtual void FormAufbauen() = 0;
+    // The teach-in of the connected type (families A and N): whether it is offered at
+    // all and with the potentiometer, the texts of its three points and the point the
+    // sensor has chosen (none: the teach-in is off).
+    enum class TeachPunkt { Anfang, Ende, Poti };
+    virtual void TeachInAngeboten(bool) {}
+    virtual void TeachPotiAngeboten(bool) {}
+    virtual void TeachPunktText(TeachPunkt, const QString&) {}
+    virtual void TeachPunktGewaehlt(std::optional<TeachPunkt>) {}
 
-    // The teach-in menu `Mteach` with its items, the level-mode item `Mfuell` and the
-    // teach release items of the level sensors, which the type identification and the
-    // display conversion of family N set.
-    enum class Menuepunkt { Mteach, MTeachAnf, MTeachEnd, MTeachPoti, Mfuell, M_Pmax, M_Pmin, M_Pdis };
-    virtual void MenuepunktSichtbar(Menuepunkt, bool) {}
-    virtual void MenuepunktMarkiert(Menuepunkt, bool) {}
-    virtual void MenuepunktText(Menuepunkt, const QString&) {}
+    // The level mode: whether the type offers it, and that it is now on or off (a
+    // hysteresis of 0 is the sensor's level software).
+    virtual void FuellstandAngeboten(bool) {}
+    virtual void FuellstandModusGeaendert(bool) {}
 
-    // Controls of the main display that the display conversion and the distance poll
-    // set: the hysteresis edit field, its unit and its label, and the two state LEDs.
-    enum class Anzeigeelement { HYedit, HYmm, HYlabel, sperr, schalt };
-    virtual void AnzeigeelementSichtbar(Anzeigeelement, bool) {}
-    virtual void AnzeigeelementText(Anzeigeelement, const QString&) {}
+    // The teach release of the level sensors is n (0 Smin, 1 Smax, 2 display).
+    virtual void TeachFreigabeGeaendert(int) {}
 
-    // The teach release radio group `TeachGroupe` of the level sensors (item 0 to 2).
-    virtual void TeachGroupeSetzen(int) {}
+    // The sensor's switching state as the distance poll read it: locked, switched.
+    virtual void SchaltzustandGeaendert(bool, bool) {}
 
-    // The main form's open dialog `OpenDialog1` (existing files only) and save dialog
-    // `SaveDialog1`, with a filter in the class library's form ("KELVARO|*.CA4"): the
-    // chosen path, or empty when cancelled.
-    virtual QString OpenDialog1Ausfuehren(const QString&) { return {}; }
-    virtual QString SaveDialog1Ausfuehren(const QString&) { return {}; }
-    // The data-set information dialog, modal, read-only or editable: true when it closed
-    // with OK.
-    virtual bool DatensatzInfoDialog(bool) { return false; }
+    // A data-set file to open (existing files only) or to save, with a filter in the class
+    // library's form ("KELVARO|*.CA4"): the chosen path, or empty when cancelled.
+    virtual QString DatensatzZumOeffnenWaehlen(const QString&) { return {}; }
+    virtual QString DatensatzZumSpeichernWaehlen(const QString&) { return {}; }
+    // The data-set information, to edit or only to show: true when it was closed with OK.
+    virtual bool DatensatzInfoBearbeiten(bool) { return false; }
 };
 
 // The main window the link talks to; null while none is set (then the calls do nothing).
 void HauptfensterSetzen(Hauptfenster* fenster);
 Hauptfenster* HauptfensterHolen();
 
-// The link's calls on the main window, each passed on to the one that is set and
-// nothing while none is (the link runs without a main window in tests and tools).
+// The link's calls on the main window, each passed on to the one that is set and nothing
+// while none is (the link runs without a main window in tests and tools). The polling
+// keeps the name of the timer that the link's routines stop and start, Timer1, and the
+// send clock that of SendeTimer.
 void Timer1Schalten(bool ein);
 void Timer1IntervallSetzen(int ms);
 void SendeTimerSchalten(bool ein);
 void SendeTimerIntervallSetzen(int ms);
-void FormAufbauen();
-void MenuepunktSichtbar(Hauptfenster::Menuepunkt m, bool sichtbar);
-void MenuepunktMarkiert(Hauptfenster::Menuepunkt m, bool markiert);
-void MenuepunktText(Hauptfenster::Menuepunkt m, const QString& text);
-QString OpenDialog1Ausfuehren(const QString& filter);
-QString SaveDialog1Ausfuehren(const QString& filter);
-bool DatensatzInfoDialog(bool nurAnzeigen);
+void WarteBeendet();
+void StatuszeileMelden(const QString& text);
+void AnzeigeNeuAufbauen();
+void TeachInAngeboten(bool angeboten);
+void TeachPotiAngeboten(bool angeboten);
+void TeachPunktText(Hauptfenster::TeachPunkt punkt, const QString& text);
+void TeachPunktGewaehlt(std::optional<Hauptfenster::TeachPunkt> punkt);
+void FuellstandAngeboten(bool angeboten);
+void FuellstandModusGeaendert(bool ein);
+void TeachFreigabeGeaendert(int nr);
+void SchaltzustandGeaendert(bool gesperrt, bool geschaltet);
+QString DatensatzZumOeffnenWaehlen(const QString& filter);
+QString DatensatzZumSpeichernWaehlen(const QString& filter);
+bool DatensatzInfoBearbeiten(bool nurAnzeigen);
 
 } // namespace kvx

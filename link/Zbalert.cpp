@@ -54,8 +54,7 @@ void Warte(std::int32_t ms)
     // Sleeps in the event loop, so it dispatches messages without spinning a core.
     platform::waitTicks(ms);
 
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->RedAlertFeldVerbergen();
+    WarteBeendet();
 }
 
 void RedAlertAn(const QString& Text)

@@ -14,8 +14,8 @@ namespace kvx {
 // Result: 1 OK, 2 Cancel, 6 Yes, 7 No. The caption is always "Harnwick".
 std::uint16_t Meldung(const QString& Text, std::uint8_t Typ, std::uint16_t Knoepfe);
 
-// Waits at least ms milliseconds while window messages are processed, then hides the
-// red label RedAlertFeld. Zero and negative waits return after one tick reading.
+// Waits at least ms milliseconds while window messages are processed, then tells the main
+// window that the wait has ended (it hides its red status label). Zero and negative waits return after one tick reading.
 void Warte(std::int32_t ms);
 
 void RedAlertAn(const QString& Text);

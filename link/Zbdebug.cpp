@@ -149,7 +149,7 @@ void DebugFensterGezeigt()
 {
     Zustand.DebugModus = 1;
     if (Hauptfenster* h = HauptfensterHolen()) {
-        Protokoll.DebugTimerIntervall = static_cast<std::uint16_t>(h->Timer1Intervall());
+        Protokoll.DebugTimerIntervall = static_cast<std::uint16_t>(h->AbfrageIntervall());
         Protokoll.IntervallGemerkt = true;
     } else {
         Protokoll.IntervallGemerkt = false;

@@ -6,8 +6,6 @@
 #include "kvxLesen.h"
 #include "kvxTypen.h"
 
-#include <QCoreApplication>
-
 namespace kvx {
 
 AnzeigeWerte Anzeige;
@@ -93,22 +91,10 @@ void TaktKorrekturenMerken()
 
 void FuellstandModusSetzen()
 {
-    using E = Hauptfenster::Anzeigeelement;
-    using M = Hauptfenster::Menuepunkt;
-    Hauptfenster* h = HauptfensterHolen();
     // A hysteresis of 0 is the level software of the sensor.
     const bool fuellstand = Anzeige.HYWert == 0;
     Zustand.FuellstandModus = fuellstand ? 1 : 0;
-    if (!h)
-        return;
-    h->MenuepunktMarkiert(M::Mfuell, fuellstand);
-    h->AnzeigeelementSichtbar(E::HYedit, !fuellstand);
-    h->AnzeigeelementSichtbar(E::HYmm, !fuellstand);
-    h->AnzeigeelementText(E::HYlabel,
-                          fuellstand ? QCoreApplication::translate("WerteUmrechnenN",
-                                                                   "Füllstands Software", "HYlabel")
-                                     : QCoreApplication::translate("WerteUmrechnenN", "Hysterese",
-                                                                   "HYlabel"));
+    FuellstandModusGeaendert(fuellstand);
 }
 
 void PwmWerteN()
@@ -155,17 +141,9 @@ namespace {
 
 void TeachFreigabeSetzen()
 {
-    using M = Hauptfenster::Menuepunkt;
-    Hauptfenster* h = HauptfensterHolen();
-    if (!h)
-        return;
     const int item = TeachFreigabeNr(Reg.F1);
-    if (item < 0)
-        return;
-    h->TeachGroupeSetzen(item);
-    h->MenuepunktMarkiert(M::M_Pmin, item == 0);
-    h->MenuepunktMarkiert(M::M_Pmax, item == 1);
-    h->MenuepunktMarkiert(M::M_Pdis, item == 2);
+    if (item >= 0)
+        TeachFreigabeGeaendert(item);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ bool Speichern(bool neu)
         TypDaten.SensorTypCode = TypDaten.DemoTypCode;
     Timer1Schalten(false);
     const QString code = TypDaten.SensorTypCode;
-    const QString gewaehlt = SaveDialog1Ausfuehren(QStringLiteral("KELVARO|*.") + code);
+    const QString gewaehlt = DatensatzZumSpeichernWaehlen(QStringLiteral("KELVARO|*.") + code);
     if (gewaehlt.isEmpty()) {
         Timer1Schalten(true);
         return false;
@@ -486,7 +486,7 @@ bool DatensatzLadenAlt()
     }
     Timer1Schalten(false);
     const QString code = TypDaten.SensorTypCode;
-    const QString gewaehlt = OpenDialog1Ausfuehren(QStringLiteral("KELVARO|*.") + code);
+    const QString gewaehlt = DatensatzZumOeffnenWaehlen(QStringLiteral("KELVARO|*.") + code);
     if (gewaehlt.isEmpty())
         return false;
     const QString name = DatensatzName(gewaehlt, code);
@@ -526,7 +526,7 @@ bool DatensatzLadenNeu()
     QString filter = QStringLiteral("KELVARO|*.") + t.SensorTypCode;
     if (!t.TypMerker.M18)
         filter += QStringLiteral("|KELVARO alt | *.") + t.SensorTypCodeAlt;
-    const QString gewaehlt = OpenDialog1Ausfuehren(filter);
+    const QString gewaehlt = DatensatzZumOeffnenWaehlen(filter);
     if (gewaehlt.isEmpty())
         return false;
     // The dialog offers old-layout files too: a name with an extension is taken as it is.
@@ -564,7 +564,7 @@ bool DatensatzLadenNeu()
 bool DatensatzLadenDemo()
 {
     Timer1Schalten(false);
-    const QString gewaehlt = OpenDialog1Ausfuehren(QStringLiteral("KELVARO|*.*"));
+    const QString gewaehlt = DatensatzZumOeffnenWaehlen(QStringLiteral("KELVARO|*.*"));
     if (gewaehlt.isEmpty())
         return false;
     // Data-set extensions are upper case; the file system may show them otherwise.
@@ -638,7 +638,7 @@ bool DatensatzOeffnen()
         else
             Fehler(QCoreApplication::translate("DatensatzOeffnen", "Sensor und Datensatz passen nicht zusammen."));
         verwerfen();
-        FormAufbauen();
+        AnzeigeNeuAufbauen();
         return false;
     }
     if (TypDaten.SensorFamilie == Familie::S)
@@ -648,7 +648,7 @@ bool DatensatzOeffnen()
     else
         WerteUmrechnenN();
     RegisterSchreiben();
-    FormAufbauen();
+    AnzeigeNeuAufbauen();
     return true;
 }
 
@@ -657,7 +657,7 @@ bool DatensatzOeffnen()
 bool DatensatzInfoEingeben()
 {
     InfoNurAnzeigen = false;
-    const bool ok = DatensatzInfoDialog(false);
+    const bool ok = DatensatzInfoBearbeiten(false);
     InfoNurAnzeigen = true;
     return ok;
 }
@@ -665,7 +665,7 @@ bool DatensatzInfoEingeben()
 bool DatensatzInfoAnzeigen()
 {
     InfoNurAnzeigen = true;
-    return DatensatzInfoDialog(true);
+    return DatensatzInfoBearbeiten(true);
 }
 
 // --- register editor -----------------------------------------------------------------------------
@@ -673,7 +673,7 @@ bool DatensatzInfoAnzeigen()
 bool EditorDatensatzLesen()
 {
     Timer1Schalten(false);
-    const QString gewaehlt = OpenDialog1Ausfuehren(QStringLiteral("KELVARO | *.*"));
+    const QString gewaehlt = DatensatzZumOeffnenWaehlen(QStringLiteral("KELVARO | *.*"));
     if (gewaehlt.isEmpty())
         return false;
     QString pfad;

@@ -26,8 +26,6 @@ SensorTypDaten TypDaten;
 
 namespace {
 
-using Menuepunkt = Hauptfenster::Menuepunkt;
-
 std::uint16_t Wort(std::uint8_t d1, std::uint8_t d2)
 {
     return static_cast<std::uint16_t>(d1 * 256 + d2);
@@ -347,24 +345,23 @@ void AusgangAuswertenA()
 
 void TeachMenueSetzen()
 {
+    using P = Hauptfenster::TeachPunkt;
     const std::uint16_t F1 = Reg.F1;
     if (!Bit(F1, 0)) {
-        MenuepunktSichtbar(Menuepunkt::Mteach, false);
-        MenuepunktMarkiert(Menuepunkt::MTeachAnf, false);
-        MenuepunktMarkiert(Menuepunkt::MTeachEnd, false);
-        MenuepunktMarkiert(Menuepunkt::MTeachPoti, false);
+        TeachInAngeboten(false);
+        TeachPunktGewaehlt(std::nullopt);
         return;
     }
     const TypMerkerFlags& m = TypDaten.TypMerker;
-    MenuepunktSichtbar(Menuepunkt::Mteach, true);
+    TeachInAngeboten(true);
     // The M18 types have no potentiometer.
-    MenuepunktSichtbar(Menuepunkt::MTeachPoti, !m.M18);
+    TeachPotiAngeboten(!m.M18);
 
-    // The teach-in menu keeps its German texts in every edition.
+    // The teach-in points keep their German texts in every edition.
     auto beschriften = [](const char* anf, const char* end, const char* poti) {
-        MenuepunktText(Menuepunkt::MTeachAnf, QString::fromLatin1(anf));
-        MenuepunktText(Menuepunkt::MTeachEnd, QString::fromLatin1(end));
-        MenuepunktText(Menuepunkt::MTeachPoti, QString::fromLatin1(poti));
+        TeachPunktText(P::Anfang, QString::fromLatin1(anf));
+        TeachPunktText(P::Ende, QString::fromLatin1(end));
+        TeachPunktText(P::Poti, QString::fromLatin1(poti));
     };
     if (m.CA || m.CB || m.CC || m.CD)
         beschriften("Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer");
@@ -375,13 +372,12 @@ void TeachMenueSetzen()
     if (m.DC)
         beschriften("Anfang Analogwert", "Ende Analogwert", "");
 
-    Menuepunkt markiert = Menuepunkt::MTeachPoti;
+    P gewaehlt = P::Poti;
     if (Bit(F1, 3))
-        markiert = Menuepunkt::MTeachAnf;
+        gewaehlt = P::Anfang;
     if (Bit(F1, 4))
-        markiert = Menuepunkt::MTeachEnd;
-    for (Menuepunkt p : {Menuepunkt::MTeachAnf, Menuepunkt::MTeachEnd, Menuepunkt::MTeachPoti})
-        MenuepunktMarkiert(p, p == markiert);
+        gewaehlt = P::Ende;
+    TeachPunktGewaehlt(gewaehlt);
 }
 
 void AusgangAuswertenN()
@@ -422,7 +418,7 @@ void AusgangAuswertenN()
 
     TeachMenueSetzen();
     if (TypDaten.AnzahlSchaltausgaenge > 0)
-        MenuepunktSichtbar(Menuepunkt::Mfuell, true);
+        FuellstandAngeboten(true);
 }
 
 std::int16_t LeseDUXOSensorTyp()
@@ -434,7 +430,7 @@ std::int16_t LeseDUXOSensorTyp()
     ProtokollZeile(QStringLiteral("kvxLesen : LeseDUXOSensorTyp Anfang"));
 
     TypDatenVorbesetzen();
-    MenuepunktSichtbar(Menuepunkt::Mteach, false);
+    TeachInAngeboten(false);
 
     if (Zustand.DemoModus) {
         Reg.BT = TypDaten.DemoBT;
@@ -465,8 +461,7 @@ std::int16_t LeseDUXOSensorTyp()
                 // A series-4 interface that lost step with its sensor answers "sensor
                 // missing" until it is resynchronised.
                 TA.BefehlByte = BefehlInterface;
-                if (Hauptfenster* h = HauptfensterHolen())
-                    h->ZeileSetzen(QCoreApplication::translate("LeseDUXOSensorTyp", "On-Line ??"));
+                StatuszeileMelden(QCoreApplication::translate("LeseDUXOSensorTyp", "On-Line ??"));
                 BefehlSenden(BefehlInterface, 0, 0);
                 Warte(500);
                 TA.BefehlByte = BefehlLesenLetzter;
@@ -499,7 +494,7 @@ std::int16_t LeseDUXOSensorTyp()
         LeseGA16a(false);
         AusgangAuswertenA();
     }
-    MenuepunktSichtbar(Menuepunkt::Mfuell, false);
+    FuellstandAngeboten(false);
     if (TypDaten.SensorFamilie == Familie::N) {
         LeseGAKA16n(true);
         LeseTLF1(false);
@@ -636,10 +631,7 @@ Entfernungsmessung Entfernung16Messen()
     Optionen.PotiEinstellfehler = Bit(Reg.FR, 6);
     Optionen.SperrZustand = Bit(Reg.FR, 1);
     Optionen.SchaltZustand = Bit(Reg.FR, 0);
-    if (Hauptfenster* h = HauptfensterHolen()) {
-        h->AnzeigeelementSichtbar(Hauptfenster::Anzeigeelement::sperr, Optionen.SperrZustand);
-        h->AnzeigeelementSichtbar(Hauptfenster::Anzeigeelement::schalt, Optionen.SchaltZustand);
-    }
+    SchaltzustandGeaendert(Optionen.SperrZustand, Optionen.SchaltZustand);
 
     if (Zustand.ArhGrob)
         LeseF2F3(true);

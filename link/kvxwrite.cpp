@@ -144,7 +144,7 @@ bool DemoPruefungBeendet()
     if (!Zustand.DemoModus)
         return false;
     RedAlertAus();
-    FormAufbauen();
+    AnzeigeNeuAufbauen();
     Timer1Schalten(true);
     SendeSperreFreigeben();
     SanduhrSetzen(false);
@@ -203,7 +203,7 @@ std::uint16_t Pruefen(Familie f)
 
     const std::uint16_t Ergebnis = Vergleichen(l);
     RedAlertAus();
-    FormAufbauen();
+    AnzeigeNeuAufbauen();
     SanduhrSetzen(false);
     return Ergebnis;
 }
@@ -382,7 +382,7 @@ bool RegisterSenden()
     const std::uint16_t n = FamiliePruefen();
     if (n != 0) {
         RedAlertAus();
-        FormAufbauen();
+        AnzeigeNeuAufbauen();
         SanduhrSetzen(false);
         platform::MessageBoxRequest Box;
         Box.caption = QCoreApplication::applicationName();

@@ -205,8 +205,7 @@ void BZUmrechnen12()
 
 void TaktzeitBerechnen()
 {
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(false);
+    Timer1Schalten(false);
 
     const Real K = TypDaten.Zeitfaktor;
     if (K != 0) {

@@ -157,8 +157,7 @@ Wertdialog Dialogbeschreibung(const char* Titel, const char* Marke, Einheit Art,
 
 void Timer1Aus()
 {
-    if (Hauptfenster* h = HauptfensterHolen())
-        h->Timer1Schalten(false);
+    Timer1Schalten(false);
 }
 
 void DebugMarkeSetzen(const char* Marke)

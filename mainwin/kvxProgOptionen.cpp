@@ -185,12 +185,12 @@ void OptionUmschalten(Optionsflag Flag, std::uint8_t Ziel)
     // Quiet mode or not: a setting error of the potentiometers is the user's to judge.
     const char* potiFrage = QT_TRANSLATE_NOOP("OptionUmschalten", "Potentiometer Einstellfehler\rSensor programmieren ?");
     if (u->PotiPruefen && Optionen.PotiEinstellfehler && !Gefragt(Text(potiFrage))) {
-        FormAufbauen();
+        AnzeigeNeuAufbauen();
         return;
     }
     if (!Zustand.StillModus && !Gefragt(FrageText(*u))) {
         // The controls show the option as it stands.
-        FormAufbauen();
+        AnzeigeNeuAufbauen();
         return;
     }
     f = Ziel;

@@ -211,9 +211,6 @@ void FuellstandUmschalten()
     Timer1Aus();
     AltwerteSichern();
 
-    using E = Hauptfenster::Anzeigeelement;
-    using M = Hauptfenster::Menuepunkt;
-    Hauptfenster* h = HauptfensterHolen();
     const bool ein = !Zustand.FuellstandModus;
     const QString frage =
         ein ? QCoreApplication::translate("FuellstandUmschalten", "Wollen Sie den Füllstandsmodus\reinschalten ?")
@@ -224,17 +221,14 @@ void FuellstandUmschalten()
         HystereseUmrechnen(ein ? 0 : 10);
         RegisterSchreiben();
         Zustand.FuellstandModus = ein ? 1 : 0;
-        if (h) {
-            h->AnzeigeelementSichtbar(E::HYedit, !ein);
-            h->AnzeigeelementSichtbar(E::HYmm, !ein);
-            h->AnzeigeelementText(E::HYlabel,
-                                  ein ? QCoreApplication::translate("FuellstandUmschalten", "Füllstands Software",
-                                                                    "HYlabel")
-                                      : QCoreApplication::translate("FuellstandUmschalten", "Hysterese", "HYlabel"));
-        }
+        if (KVXFORM)
+            KVXFORM->HysteresefeldZeigen(
+                ein, ein ? QCoreApplication::translate("FuellstandUmschalten", "Füllstands Software", "HYlabel")
+                         : QCoreApplication::translate("FuellstandUmschalten", "Hysterese", "HYlabel"));
     }
-    if (h)
-        h->MenuepunktMarkiert(M::Mfuell, Zustand.FuellstandModus != 0);
+    // The menu item's check mark shows the mode, switched or not.
+    if (KVXFORM)
+        KVXFORM->Mfuell->setChecked(Zustand.FuellstandModus != 0);
 }
 
 } // namespace kvx

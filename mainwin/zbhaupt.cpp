@@ -188,27 +188,42 @@ void TKVXFORM::closeEvent(QCloseEvent* e)
 
 // --- Hauptfenster ------------------------------------------------------------------------------
 
-void TKVXFORM::Timer1Schalten(bool ein)
+void TKVXFORM::AbfrageSchalten(bool ein)
 {
     Timer1->setEnabled(ein);
 }
 
-bool TKVXFORM::Timer1Ein() const
+bool TKVXFORM::AbfrageEin() const
 {
     return Timer1->enabled();
 }
 
-void TKVXFORM::Timer1IntervallSetzen(int ms)
+void TKVXFORM::AbfrageIntervallSetzen(int ms)
 {
     Timer1->setInterval(ms);
 }
 
-int TKVXFORM::Timer1Intervall() const
+int TKVXFORM::AbfrageIntervall() const
 {
     return Timer1->interval();
 }
 
-void TKVXFORM::ZeileSetzen(const QString& text)
+void TKVXFORM::SendetaktSchalten(bool ein)
+{
+    SendeTimer->setEnabled(ein);
+}
+
+void TKVXFORM::SendetaktIntervallSetzen(int ms)
+{
+    SendeTimer->setInterval(ms);
+}
+
+void TKVXFORM::WarteBeendet()
+{
+    RedAlertFeld->hide();
+}
+
+void TKVXFORM::StatuszeileMelden(const QString& text)
 {
     zeile->setText(text);
 }
@@ -219,90 +234,73 @@ void TKVXFORM::RedAlertFeldZeigen(const QString& text)
     RedAlertFeld->show();
 }
 
-void TKVXFORM::RedAlertFeldVerbergen()
-{
-    RedAlertFeld->hide();
-}
-
 namespace {
 
-QAction* MenueAktion(TKVXFORM* f, Hauptfenster::Menuepunkt m)
+QAction* TeachAktion(TKVXFORM* f, Hauptfenster::TeachPunkt p)
 {
-    using M = Hauptfenster::Menuepunkt;
-    switch (m) {
-    case M::Mteach: return f->Mteach->menuAction();
-    case M::MTeachAnf: return f->MTeachAnf;
-    case M::MTeachEnd: return f->MTeachEnd;
-    case M::MTeachPoti: return f->MTeachPoti;
-    case M::Mfuell: return f->Mfuell;
-    case M::M_Pmax: return f->M_Pmax;
-    case M::M_Pmin: return f->M_Pmin;
-    case M::M_Pdis: return f->M_Pdis;
-    }
-    return nullptr;
-}
-
-QWidget* AnzeigeWidget(TKVXFORM* f, Hauptfenster::Anzeigeelement e)
-{
-    using E = Hauptfenster::Anzeigeelement;
-    switch (e) {
-    case E::HYedit: return f->HYedit;
-    case E::HYmm: return f->HYmm;
-    case E::HYlabel: return f->HYlabel;
-    case E::sperr: return f->sperr;
-    case E::schalt: return f->schalt;
+    using P = Hauptfenster::TeachPunkt;
+    switch (p) {
+    case P::Anfang: return f->MTeachAnf;
+    case P::Ende: return f->MTeachEnd;
+    case P::Poti: return f->MTeachPoti;
     }
     return nullptr;
 }
 
 } // namespace
 
-void TKVXFORM::MenuepunktSichtbar(Menuepunkt m, bool an)
+void TKVXFORM::TeachInAngeboten(bool angeboten)
 {
-    if (QAction* a = MenueAktion(this, m))
-        a->setVisible(an);
+    Mteach->menuAction()->setVisible(angeboten);
 }
 
-void TKVXFORM::MenuepunktMarkiert(Menuepunkt m, bool an)
+void TKVXFORM::TeachPotiAngeboten(bool angeboten)
 {
-    if (QAction* a = MenueAktion(this, m))
-        a->setChecked(an);
+    MTeachPoti->setVisible(angeboten);
 }
 
-void TKVXFORM::MenuepunktText(Menuepunkt m, const QString& text)
+void TKVXFORM::TeachPunktText(TeachPunkt punkt, const QString& text)
 {
-    if (QAction* a = MenueAktion(this, m))
-        a->setText(text);
+    TeachAktion(this, punkt)->setText(text);
 }
 
-void TKVXFORM::AnzeigeelementSichtbar(Anzeigeelement e, bool an)
+void TKVXFORM::TeachPunktGewaehlt(std::optional<TeachPunkt> punkt)
 {
-    if (QWidget* w = AnzeigeWidget(this, e))
-        w->setVisible(an);
+    for (TeachPunkt p : {TeachPunkt::Anfang, TeachPunkt::Ende, TeachPunkt::Poti})
+        TeachAktion(this, p)->setChecked(p == punkt);
 }
 
-void TKVXFORM::AnzeigeelementText(Anzeigeelement e, const QString& text)
+void TKVXFORM::FuellstandAngeboten(bool angeboten)
 {
-    QWidget* w = AnzeigeWidget(this, e);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(w))
-        Beschriften(label, text);
+    Mfuell->setVisible(angeboten);
 }
 
-void TKVXFORM::SendeTimerSchalten(bool ein)
+void TKVXFORM::FuellstandModusGeaendert(bool ein)
 {
-    SendeTimer->setEnabled(ein);
+    Mfuell->setChecked(ein);
+    HysteresefeldZeigen(ein, ein ? QCoreApplication::translate("WerteUmrechnenN", "Füllstands Software", "HYlabel")
+                                 : QCoreApplication::translate("WerteUmrechnenN", "Hysterese", "HYlabel"));
 }
 
-void TKVXFORM::SendeTimerIntervallSetzen(int ms)
+void TKVXFORM::HysteresefeldZeigen(bool fuellstand, const QString& beschriftung)
 {
-    SendeTimer->setInterval(ms);
+    HYedit->setVisible(!fuellstand);
+    HYmm->setVisible(!fuellstand);
+    Beschriften(HYlabel, beschriftung);
 }
 
-void TKVXFORM::TeachGroupeSetzen(int index)
+void TKVXFORM::TeachFreigabeGeaendert(int nr)
 {
-    TeachGroupe->setItemIndex(index);
+    TeachGroupe->setItemIndex(nr);
+    M_Pmin->setChecked(nr == 0);
+    M_Pmax->setChecked(nr == 1);
+    M_Pdis->setChecked(nr == 2);
+}
+
+void TKVXFORM::SchaltzustandGeaendert(bool gesperrt, bool geschaltet)
+{
+    sperr->setVisible(gesperrt);
+    schalt->setVisible(geschaltet);
 }
 
 } // namespace kvx

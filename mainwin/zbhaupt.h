@@ -458,11 +458,11 @@ public:
     void sbOpenClick();
     void MDstoreClick();
     void sbSaveClick();
-    // The link's open and save dialogs (OpenDialog1, SaveDialog1) and the data-set
-    // information dialog.
-    QString OpenDialog1Ausfuehren(const QString& filter) override;
-    QString SaveDialog1Ausfuehren(const QString& filter) override;
-    bool DatensatzInfoDialog(bool nurAnzeigen) override;
+    // The link's data-set files through the open and save dialogs (OpenDialog1,
+    // SaveDialog1) and the data-set information through its dialog.
+    QString DatensatzZumOeffnenWaehlen(const QString& filter) override;
+    QString DatensatzZumSpeichernWaehlen(const QString& filter) override;
+    bool DatensatzInfoBearbeiten(bool nurAnzeigen) override;
     // --- main-window commands (zbhauptBefehle.cpp) ----------------------------------------
     void BefehleVerbinden();
     // Window size: the standard 640 x 480 centred, the screen's width, the least size.
@@ -573,22 +573,37 @@ public:
     static QString AnalogwertText(Real wert, bool spannung);
 
     // --- Hauptfenster ------------------------------------------------------------------------
-    void Timer1Schalten(bool ein) override;
-    bool Timer1Ein() const override;
-    void Timer1IntervallSetzen(int ms) override;
-    int Timer1Intervall() const override;
-    void ZeileSetzen(const QString& text) override;
-    void RedAlertFeldZeigen(const QString& text) override;
-    void RedAlertFeldVerbergen() override;
-    void FormAufbauen() override;
-    void MenuepunktSichtbar(Menuepunkt m, bool an) override;
-    void MenuepunktMarkiert(Menuepunkt m, bool an) override;
-    void MenuepunktText(Menuepunkt m, const QString& text) override;
-    void AnzeigeelementSichtbar(Anzeigeelement e, bool an) override;
-    void AnzeigeelementText(Anzeigeelement e, const QString& text) override;
-    void TeachGroupeSetzen(int index) override;
-    void SendeTimerSchalten(bool ein) override;
-    void SendeTimerIntervallSetzen(int ms) override;
+    // The polling is Timer1, the send clock SendeTimer.
+    void AbfrageSchalten(bool ein) override;
+    bool AbfrageEin() const override;
+    void AbfrageIntervallSetzen(int ms) override;
+    int AbfrageIntervall() const override;
+    void SendetaktSchalten(bool ein) override;
+    void SendetaktIntervallSetzen(int ms) override;
+    // The end of a wait hides the red label, the status is the start panel's line zeile.
+    void WarteBeendet() override;
+    void StatuszeileMelden(const QString& text) override;
+    // FormAufbauen(false).
+    void AnzeigeNeuAufbauen() override;
+    // The teach-in menu Mteach and its items MTeachAnf, MTeachEnd, MTeachPoti.
+    void TeachInAngeboten(bool angeboten) override;
+    void TeachPotiAngeboten(bool angeboten) override;
+    void TeachPunktText(TeachPunkt punkt, const QString& text) override;
+    void TeachPunktGewaehlt(std::optional<TeachPunkt> punkt) override;
+    // The level-mode item Mfuell; a change shows in the hysteresis field, as
+    // HysteresefeldZeigen does it, with the display conversion's texts.
+    void FuellstandAngeboten(bool angeboten) override;
+    void FuellstandModusGeaendert(bool ein) override;
+    // The teach release group TeachGroupe and its items M_Pmin, M_Pmax, M_Pdis.
+    void TeachFreigabeGeaendert(int nr) override;
+    // The two state LEDs sperr and schalt.
+    void SchaltzustandGeaendert(bool gesperrt, bool geschaltet) override;
+
+    // The red status label RedAlertFeld on the tool bar with a text.
+    void RedAlertFeldZeigen(const QString& text);
+    // The level mode in the hysteresis field: HYedit and HYmm hidden while it is on, HYlabel
+    // with the text the caller chose.
+    void HysteresefeldZeigen(bool fuellstand, const QString& beschriftung);
 
     // True while a start-panel connection (port, search, autostart or demo type) runs.
     bool VerbindungLaeuft() const { return m_verbindungLaeuft; }

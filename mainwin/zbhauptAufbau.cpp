@@ -65,7 +65,7 @@ void TKVXFORM::einstellerChange(int index)
         EinstellEbene->setCurrentIndex(seite);
 }
 
-void TKVXFORM::FormAufbauen()
+void TKVXFORM::AnzeigeNeuAufbauen()
 {
     FormAufbauen(false);
 }

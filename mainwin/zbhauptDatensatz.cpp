@@ -78,21 +78,21 @@ void TKVXFORM::sbSaveClick()
         DatensatzBefehl(*this, false);
 }
 
-QString TKVXFORM::OpenDialog1Ausfuehren(const QString& filter)
+QString TKVXFORM::DatensatzZumOeffnenWaehlen(const QString& filter)
 {
     platform::FileDialog OpenDialog1(platform::FileDialog::Mode::Open);
     OpenDialog1.Filter = filter;
     return OpenDialog1.execute(this) ? OpenDialog1.FileName : QString();
 }
 
-QString TKVXFORM::SaveDialog1Ausfuehren(const QString& filter)
+QString TKVXFORM::DatensatzZumSpeichernWaehlen(const QString& filter)
 {
     platform::FileDialog SaveDialog1(platform::FileDialog::Mode::Save);
     SaveDialog1.Filter = filter;
     return SaveDialog1.execute(this) ? SaveDialog1.FileName : QString();
 }
 
-bool TKVXFORM::DatensatzInfoDialog(bool /*nurAnzeigen: the dialog reads InfoNurAnzeigen*/)
+bool TKVXFORM::DatensatzInfoBearbeiten(bool /*nurAnzeigen: the dialog reads InfoNurAnzeigen*/)
 {
     auto* FileForm = new TFileForm(this);
     FileForm->ProgrammVersion = Programm.ProgrammVersion;

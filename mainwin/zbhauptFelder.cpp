@@ -204,7 +204,7 @@ void Taste(TKVXFORM& form, const Feld& f, char Key)
     if (Key != Enter || Zustand.ZyklusAktiv || Zustand.SensorZugriffAktiv)
         return;
     if (f.Timer1Aus)
-        form.Timer1Schalten(false);
+        form.Timer1->setEnabled(false);
     std::int64_t v = 0;
     if (Pruefen(f, edit, v))
         f.Setzer(static_cast<std::uint16_t>(v));

@@ -119,19 +119,19 @@ TEST_F(AlertTest, WaitAcrossTheTickWrap)
     EXPECT_GE(dauer, 99); // the tick is whole milliseconds
     EXPECT_LT(dauer, 1000);
     EXPECT_LT(platform::GetTickCount(), 0x1000u); // it did cross the wrap
-    EXPECT_EQ(fenster.redAlertVerborgen, 1);
+    EXPECT_EQ(fenster.warteBeendet, 1);
 }
 
 TEST_F(AlertTest, ZeroAndNegativeWaitsReturnAtOnceAndHideTheRedLabel)
 {
     for (std::int32_t ms : {0, -1, -100000, INT32_MIN}) {
         SCOPED_TRACE(ms);
-        fenster.redAlertSichtbar = true;
+        fenster.warteBeendet = 0;
         QElapsedTimer t;
         t.start();
         Warte(ms);
         EXPECT_LT(t.elapsed(), 50);
-        EXPECT_FALSE(fenster.redAlertSichtbar);
+        EXPECT_EQ(fenster.warteBeendet, 1);
     }
 }
 

@@ -15,8 +15,7 @@ using namespace kvx;
 
 namespace {
 
-using Menuepunkt = Hauptfenster::Menuepunkt;
-using Anzeigeelement = Hauptfenster::Anzeigeelement;
+using TeachPunkt = Hauptfenster::TeachPunkt;
 
 class Umrechnung : public test::Grundzustand {
 protected:
@@ -475,10 +474,7 @@ TEST_F(Umrechnung, HysteresisZeroSwitchesToLevelSoftwareMode)
     WerteUmrechnenN();
     EXPECT_EQ(Anzeige.HYWert, 0);
     EXPECT_EQ(Zustand.FuellstandModus, 1);
-    EXPECT_TRUE(fenster.menueMarkiert[Menuepunkt::Mfuell]);
-    EXPECT_FALSE(fenster.elementSichtbar[Anzeigeelement::HYedit]);
-    EXPECT_FALSE(fenster.elementSichtbar[Anzeigeelement::HYmm]);
-    EXPECT_EQ(fenster.elementText[Anzeigeelement::HYlabel], QString::fromUtf8("Füllstands Software"));
+    EXPECT_EQ(fenster.fuellstandEin, std::optional(true));
 
     // 1574 x 3 / 4095 x 2 x 0.172 = 0.397: still at most half a millimetre.
     Reg.SH = 2;
@@ -489,10 +485,7 @@ TEST_F(Umrechnung, HysteresisZeroSwitchesToLevelSoftwareMode)
     WerteUmrechnenN();
     EXPECT_EQ(Anzeige.HYWert, 1);
     EXPECT_EQ(Zustand.FuellstandModus, 0);
-    EXPECT_FALSE(fenster.menueMarkiert[Menuepunkt::Mfuell]);
-    EXPECT_TRUE(fenster.elementSichtbar[Anzeigeelement::HYedit]);
-    EXPECT_TRUE(fenster.elementSichtbar[Anzeigeelement::HYmm]);
-    EXPECT_EQ(fenster.elementText[Anzeigeelement::HYlabel], "Hysterese");
+    EXPECT_EQ(fenster.fuellstandEin, std::optional(false));
 }
 
 TEST_F(Umrechnung, CycleTimeCorrectionsFollowTheOptions)
@@ -553,19 +546,16 @@ TEST_F(Umrechnung, LevelSensorTeachReleaseSminHysteresisAndAnalogueEnd)
         {"teach off", 0x00, 2, false, false, true},
     };
     for (const auto& f : faelle) {
-        fenster.teachGroupe = -1;
+        fenster.teachFreigabe = -1;
         Reg.F1 = f.F1;
         WerteUmrechnenN();
-        EXPECT_EQ(fenster.teachGroupe, f.item) << f.name;
-        EXPECT_EQ(fenster.menueMarkiert[Menuepunkt::M_Pmin], f.pmin) << f.name;
-        EXPECT_EQ(fenster.menueMarkiert[Menuepunkt::M_Pmax], f.pmax) << f.name;
-        EXPECT_EQ(fenster.menueMarkiert[Menuepunkt::M_Pdis], f.pdis) << f.name;
+        EXPECT_EQ(fenster.teachFreigabe, f.item) << f.name;
     }
     // Another F1 leaves the release as it was.
-    fenster.teachGroupe = -1;
+    fenster.teachFreigabe = -1;
     Reg.F1 = 0x01;
     WerteUmrechnenN();
-    EXPECT_EQ(fenster.teachGroupe, -1);
+    EXPECT_EQ(fenster.teachFreigabe, -1);
 
     // 1000 x 256 / 1e6 / 4096 x 172000 = 10.75
     EXPECT_EQ(Anzeige.HYSminWert, 11);
@@ -581,15 +571,14 @@ TEST_F(Umrechnung, TeachInMenuAfterTheConversion)
     TypDaten.TypMerker.CA = 1;
     Reg.F1 = 0x09;
     WerteUmrechnenN();
-    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::Mteach]);
-    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::MTeachPoti]);
-    EXPECT_TRUE(fenster.menueMarkiert[Menuepunkt::MTeachAnf]);
-    EXPECT_FALSE(fenster.menueMarkiert[Menuepunkt::MTeachPoti]);
-    EXPECT_EQ(fenster.menueText[Menuepunkt::MTeachAnf], "Anfang Schaltbereich");
+    EXPECT_EQ(fenster.teachAngeboten, std::optional(true));
+    EXPECT_EQ(fenster.teachPotiAngeboten, std::optional(true));
+    EXPECT_EQ(fenster.teachGewaehlt, std::optional(TeachPunkt::Anfang));
+    EXPECT_EQ(fenster.teachText[TeachPunkt::Anfang], "Anfang Schaltbereich");
     Reg.F1 = 0;
     WerteUmrechnenN();
-    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::Mteach]);
-    EXPECT_FALSE(fenster.menueMarkiert[Menuepunkt::MTeachAnf]);
+    EXPECT_EQ(fenster.teachAngeboten, std::optional(false));
+    EXPECT_EQ(fenster.teachGewaehlt, std::nullopt);
 }
 
 } // namespace

@@ -569,7 +569,7 @@ TEST_F(Datensatz, SchreibfehlerLaesstDieAlteDateiStehen)
     EXPECT_EQ(boxen[1].text, QStringLiteral("Datei Fehler : Schreiben 101 : ") + pfad(QStringLiteral("VOLL.BA4")));
     EXPECT_EQ(Lesen(QStringLiteral("VOLL.BA4")), alt);
     EXPECT_EQ(QDir(ordner()).entryList(QDir::Files).size(), 1);
-    EXPECT_FALSE(fenster.redAlertSichtbar);
+    EXPECT_FALSE(dienste.hinweisSichtbar);
 }
 
 TEST_F(Datensatz, NichtAnlegbareDateiWirdVorDerInformationGemeldet)
@@ -626,7 +626,7 @@ TEST_F(Datensatz, SchlechteDateienAendernNichts)
         EXPECT_EQ(DsInfo.Firma, QStringLiteral("Vorher"));
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_EQ(boxen[0].text, Unlesbar(pfad(name), f.grund));
-        EXPECT_FALSE(fenster.redAlertSichtbar);
+        EXPECT_FALSE(dienste.hinweisSichtbar);
     }
 }
 

@@ -24,7 +24,6 @@ using namespace kvx;
 
 namespace {
 
-using Anzeigeelement = Hauptfenster::Anzeigeelement;
 
 class Entfernung : public test::Sensorlink {
 protected:
@@ -270,8 +269,8 @@ TEST_F(EntfernungLive, StateFlagsAndLedsFromFR)
         EXPECT_EQ(Optionen.PotiEinstellfehler, f.poti) << int(f.FR);
         EXPECT_EQ(Optionen.SperrZustand, f.sperr) << int(f.FR);
         EXPECT_EQ(Optionen.SchaltZustand, f.schalt) << int(f.FR);
-        EXPECT_EQ(fenster.elementSichtbar[Anzeigeelement::sperr], f.sperr == 1) << int(f.FR);
-        EXPECT_EQ(fenster.elementSichtbar[Anzeigeelement::schalt], f.schalt == 1) << int(f.FR);
+        EXPECT_EQ(fenster.gesperrt, std::optional(f.sperr == 1)) << int(f.FR);
+        EXPECT_EQ(fenster.geschaltet, std::optional(f.schalt == 1)) << int(f.FR);
     }
 }
 

@@ -203,10 +203,10 @@ protected:
         t.sperre = Zustand.SensorZugriffAktiv != 0;
         t.timer1 = fenster.timer1Ein;
         if (t.ergebnis) {
-            fenster.SendeTimerSchalten(true);
+            fenster.SendetaktSchalten(true);
         } else {
             SendeSperreFreigeben();
-            fenster.Timer1Schalten(true);
+            fenster.AbfrageSchalten(true);
         }
         return t;
     }
@@ -470,7 +470,7 @@ TEST_P(SchreibenFamilie, SequenceSendsTheTableAndChecksTheReadBack)
     EXPECT_TRUE(fenster.timer1Ein);
 
     // A tick after the end sends nothing and checks nothing.
-    fenster.SendeTimerSchalten(true);
+    fenster.SendetaktSchalten(true);
     EXPECT_FALSE(RegisterSenden());
     test::Vergehen(20);
     EXPECT_EQ(sim.received().size(), erwartet.size());
@@ -750,7 +750,7 @@ TEST_F(SchreibenLive, ExitRequestDuringTheSequenceEndsTheProgram)
     ASSERT_EQ(sim.received().size(), 2u);
 
     Zustand.ProgrammEnde = 1;
-    fenster.SendeTimerSchalten(true);
+    fenster.SendetaktSchalten(true);
     EXPECT_FALSE(RegisterSenden());
     EXPECT_EQ(exitCodes, std::vector<int>{0});
     EXPECT_EQ(Com.ComId, -1);
@@ -810,7 +810,7 @@ TEST_F(SchreibenTest, DemoCheckWritesNoCheckLines)
         RegisterSchreiben();
         ASSERT_EQ(Zustand.SensorZugriffAktiv, 1);
         fenster.formAufbauen = 0;
-        fenster.Timer1Schalten(false);
+        fenster.AbfrageSchalten(false);
 
         EXPECT_EQ(z.pruefen(), 0);
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);

@@ -26,7 +26,7 @@ using namespace kvx;
 
 namespace {
 
-using Menuepunkt = Hauptfenster::Menuepunkt;
+using TeachPunkt = Hauptfenster::TeachPunkt;
 
 class TypTest : public test::Sensorlink {
 protected:
@@ -357,59 +357,58 @@ TEST_F(TypTest, TeachInMenuFromF1AndTheTypeClass)
         const char* anf;
         const char* end;
         const char* potiText;
-        Menuepunkt markiert;
+        TeachPunkt gewaehlt;
     };
     const Fall faelle[] = {
-        {"CA, poti", 10, 0x01, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", Menuepunkt::MTeachPoti},
-        {"CB, start", 18, 0x09, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", Menuepunkt::MTeachAnf},
-        {"CD, end", 34, 0x11, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", Menuepunkt::MTeachEnd},
-        {"CC, both bits: end wins", 26, 0x19, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", Menuepunkt::MTeachEnd},
-        {"CE", 42, 0x01, true, true, "Anfang Analogwert", "Ende Analogwert", "Potentiometer", Menuepunkt::MTeachPoti},
-        {"DA has no potentiometer", 57, 0x09, true, false, "Anfang Schaltbereich", "Ende Schaltbereich", "", Menuepunkt::MTeachAnf},
-        {"DB", 58, 0x01, true, false, "Anfang Schaltbereich", "Ende Schaltbereich", "", Menuepunkt::MTeachPoti},
-        {"DC", 61, 0x11, true, false, "Anfang Analogwert", "Ende Analogwert", "", Menuepunkt::MTeachEnd},
+        {"CA, poti", 10, 0x01, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", TeachPunkt::Poti},
+        {"CB, start", 18, 0x09, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", TeachPunkt::Anfang},
+        {"CD, end", 34, 0x11, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", TeachPunkt::Ende},
+        {"CC, both bits: end wins", 26, 0x19, true, true, "Anfang Schaltbereich", "Ende Schaltbereich", "Potentiometer", TeachPunkt::Ende},
+        {"CE", 42, 0x01, true, true, "Anfang Analogwert", "Ende Analogwert", "Potentiometer", TeachPunkt::Poti},
+        {"DA has no potentiometer", 57, 0x09, true, false, "Anfang Schaltbereich", "Ende Schaltbereich", "", TeachPunkt::Anfang},
+        {"DB", 58, 0x01, true, false, "Anfang Schaltbereich", "Ende Schaltbereich", "", TeachPunkt::Poti},
+        {"DC", 61, 0x11, true, false, "Anfang Analogwert", "Ende Analogwert", "", TeachPunkt::Ende},
     };
     for (const auto& f : faelle) {
-        fenster.menueSichtbar.clear();
-        fenster.menueMarkiert.clear();
-        fenster.menueText.clear();
+        fenster.teachAngeboten.reset();
+        fenster.teachPotiAngeboten.reset();
+        fenster.teachGewaehlt.reset();
+        fenster.teachText.clear();
         ASSERT_EQ(Auswerten(16, f.SK), 0) << f.name;
         Reg.GA = 0;
         Reg.F1 = f.F1;
         AusgangAuswertenN();
-        EXPECT_EQ(fenster.menueSichtbar[Menuepunkt::Mteach], f.menue) << f.name;
-        EXPECT_EQ(fenster.menueSichtbar[Menuepunkt::MTeachPoti], f.poti) << f.name;
-        EXPECT_EQ(fenster.menueText[Menuepunkt::MTeachAnf], f.anf) << f.name;
-        EXPECT_EQ(fenster.menueText[Menuepunkt::MTeachEnd], f.end) << f.name;
-        EXPECT_EQ(fenster.menueText[Menuepunkt::MTeachPoti], f.potiText) << f.name;
-        for (Menuepunkt p : {Menuepunkt::MTeachAnf, Menuepunkt::MTeachEnd, Menuepunkt::MTeachPoti})
-            EXPECT_EQ(fenster.menueMarkiert[p], p == f.markiert) << f.name;
+        EXPECT_EQ(fenster.teachAngeboten, std::optional(f.menue)) << f.name;
+        EXPECT_EQ(fenster.teachPotiAngeboten, std::optional(f.poti)) << f.name;
+        EXPECT_EQ(fenster.teachText[TeachPunkt::Anfang], f.anf) << f.name;
+        EXPECT_EQ(fenster.teachText[TeachPunkt::Ende], f.end) << f.name;
+        EXPECT_EQ(fenster.teachText[TeachPunkt::Poti], f.potiText) << f.name;
+        EXPECT_EQ(fenster.teachGewaehlt, std::optional(f.gewaehlt)) << f.name;
     }
 
     // Teach-in not offered: menu hidden, nothing checked.
     ASSERT_EQ(Auswerten(16, 10), 0);
     Reg.F1 = 0x18;
     AusgangAuswertenN();
-    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::Mteach]);
-    for (Menuepunkt p : {Menuepunkt::MTeachAnf, Menuepunkt::MTeachEnd, Menuepunkt::MTeachPoti})
-        EXPECT_FALSE(fenster.menueMarkiert[p]);
+    EXPECT_EQ(fenster.teachAngeboten, std::optional(false));
+    EXPECT_EQ(fenster.teachGewaehlt, std::nullopt);
 
     // A level sensor keeps the captions it had.
-    fenster.menueText.clear();
+    fenster.teachText.clear();
     ASSERT_EQ(Auswerten(16, 76), 0);
     Reg.F1 = 0x01;
     AusgangAuswertenN();
-    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::Mteach]);
-    EXPECT_TRUE(fenster.menueText.empty());
+    EXPECT_EQ(fenster.teachAngeboten, std::optional(true));
+    EXPECT_TRUE(fenster.teachText.empty());
 
     // The level-mode item is shown with a switching output, not otherwise.
-    fenster.menueSichtbar.clear();
+    fenster.fuellstandAngeboten.reset();
     ASSERT_EQ(Auswerten(16, 18), 0);
     AusgangAuswertenN();
-    EXPECT_EQ(fenster.menueSichtbar.count(Menuepunkt::Mfuell), 0u);
+    EXPECT_EQ(fenster.fuellstandAngeboten, std::nullopt);
     ASSERT_EQ(Auswerten(16, 26), 0);
     AusgangAuswertenN();
-    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::Mfuell]);
+    EXPECT_EQ(fenster.fuellstandAngeboten, std::optional(true));
 }
 
 TEST_F(TypTest, WorkedExamples)
@@ -448,10 +447,10 @@ TEST_F(TypTest, WorkedExamples)
     // An M18 type followed by a type with a potentiometer shows its teach item again.
     Reg.F1 = 0x01;
     AusgangAuswertenN();
-    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::MTeachPoti]);
+    EXPECT_EQ(fenster.teachPotiAngeboten, std::optional(false));
     ASSERT_EQ(Auswerten(16, 12), 0);
     AusgangAuswertenN();
-    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::MTeachPoti]);
+    EXPECT_EQ(fenster.teachPotiAngeboten, std::optional(true));
 }
 
 // The simulated sensor was written apart from the program's tables: every type it can
@@ -506,8 +505,8 @@ TEST_F(TypLive, FamilyNWithPwmOutput)
     EXPECT_EQ(Reg.SK, 56);
     EXPECT_EQ(Reg.F1, 1);
     EXPECT_EQ(fenster.timer1Intervall, 600);
-    EXPECT_TRUE(fenster.menueSichtbar[Menuepunkt::Mteach]);
-    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::MTeachPoti]);
+    EXPECT_EQ(fenster.teachAngeboten, std::optional(true));
+    EXPECT_EQ(fenster.teachPotiAngeboten, std::optional(false));
     // The read-all that follows clears the transfer lock.
     EXPECT_EQ(Zustand.SensorZugriffAktiv, 1);
     EXPECT_EQ(Com.TypLesenFehler, 0);
@@ -524,8 +523,8 @@ TEST_F(TypLive, FamilyAReadsGAAlone)
     EXPECT_EQ(TypDaten.AnzahlSchaltausgaenge, 2);
     EXPECT_EQ(Reg.GA, sim.pair(12) >> 8);
     EXPECT_EQ(Reg.KT, 11);
-    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::Mfuell]);
-    EXPECT_FALSE(fenster.menueSichtbar[Menuepunkt::Mteach]);
+    EXPECT_EQ(fenster.fuellstandAngeboten, std::optional(false));
+    EXPECT_EQ(fenster.teachAngeboten, std::optional(false));
 }
 
 TEST_F(TypLive, SensorMissingOnTheStartPanelResynchronisesOnce)

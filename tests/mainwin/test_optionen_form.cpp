@@ -83,7 +83,7 @@ TEST_F(Form, RefusedOrAlreadySetSendsNothing)
 
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
         EXPECT_EQ(Schreibrahmenzahl(s), 0);
-        EXPECT_TRUE(form->Timer1Ein());
+        EXPECT_TRUE(form->AbfrageEin());
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(Form, MenuItemsAskTheirToggleAndKeepTheirCheckMarks)
         EXPECT_FALSE(punkt->isChecked());
 
         EXPECT_EQ(Schreibrahmenzahl(s), 0);
-        EXPECT_TRUE(form->Timer1Ein());
+        EXPECT_TRUE(form->AbfrageEin());
     }
 }
 

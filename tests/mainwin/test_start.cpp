@@ -750,12 +750,16 @@ TEST_F(Start, MainDisplayControlsAreThereWhenReached)
         EXPECT_EQ(static_cast<QLineEdit*>(f.SAedit), f.findChild<QLineEdit*>(QStringLiteral("SAedit")));
     }
     {
-        // The link reaches the display through the window's interface.
+        // The link reaches the display through the window's interface: the level mode
+        // and the teach release as the display conversion reports them.
         TKVXFORM f;
         Hauptfenster* h = &f;
-        h->AnzeigeelementText(Hauptfenster::Anzeigeelement::HYedit, QStringLiteral(" 7"));
-        EXPECT_EQ(f.HYedit->text(), QStringLiteral(" 7"));
-        h->TeachGroupeSetzen(2);
+        h->FuellstandModusGeaendert(true);
+        EXPECT_FALSE(f.HYedit->isVisibleTo(&f));
+        EXPECT_FALSE(f.HYmm->isVisibleTo(&f));
+        EXPECT_EQ(f.HYlabel->text(), QString::fromUtf8("Füllstands Software"));
+        EXPECT_TRUE(f.Mfuell->isChecked());
+        h->TeachFreigabeGeaendert(2);
         EXPECT_EQ(f.TeachGroupe->itemIndex(), 2);
     }
     // Shown, the form builds them once the start panel is on the screen.

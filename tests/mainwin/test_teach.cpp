@@ -73,7 +73,7 @@ protected:
     {
         EXPECT_TRUE(Schreibrahmen(s).empty());
         EXPECT_EQ(Zustand.SensorZugriffAktiv, 0);
-        EXPECT_TRUE(form->Timer1Ein());
+        EXPECT_TRUE(form->AbfrageEin());
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(Teach, LevelReleaseProgramsTheWholeF1)
         EXPECT_EQ(Altwerte.F1, z.vorher);
         EXPECT_EQ(Reg.F1, z.nachher);
         FreigabeGezeigt(z.gezeigtNachher);
-        EXPECT_TRUE(form->Timer1Ein());
+        EXPECT_TRUE(form->AbfrageEin());
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(Teach, TeachInMenuSetsStartEndOrPotentiometer)
         // The choice before this one is not taken back along with it.
         EXPECT_EQ(Altwerte.F1, z.vorher);
         TeachMenueGezeigt(z.punkt);
-        EXPECT_TRUE(form->Timer1Ein());
+        EXPECT_TRUE(form->AbfrageEin());
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(Teach, NumberOfMeasurements)
         EXPECT_FALSE(Pruefsummefehler());
         TeachRahmen(s, std::uint8_t(z.programmiert), 0x11);
         EXPECT_EQ(Altwerte.TL, 10);
-        EXPECT_TRUE(form->Timer1Ein());
+        EXPECT_TRUE(form->AbfrageEin());
     }
 }
 

@@ -1,7 +1,8 @@
-// A stand-in for the main window in tests of the sensor link: it keeps what the link did
-// to the main window (Timer1, the send timer, the status line, the red label, rebuilds,
-// menu items and display elements), answers the file and information dialogs from a
-// script, and logs every call in order. Install it with
+// A stand-in for the main window in tests of the sensor link: it keeps what the link
+// reported and asked (the polling Timer1, the send clock, the end of waits, the status
+// line, rebuilds, the teach-in, level mode, teach release and switching state), answers
+// the data-set file choices and the information from a script, and logs every call in
+// order. Install it with
 // HauptfensterSetzen; the destructor takes it out again.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kvx::test {
@@ -28,102 +30,105 @@ public:
             HauptfensterSetzen(nullptr);
     }
 
-    // Timer1
-    void Timer1Schalten(bool ein) override
+    // The polling, Timer1
+    void AbfrageSchalten(bool ein) override
     {
         timer1Ein = ein;
         aufrufe << (ein ? QStringLiteral("Timer1 ein") : QStringLiteral("Timer1 aus"));
     }
-    bool Timer1Ein() const override { return timer1Ein; }
-    void Timer1IntervallSetzen(int ms) override
+    bool AbfrageEin() const override { return timer1Ein; }
+    void AbfrageIntervallSetzen(int ms) override
     {
         timer1Intervall = ms;
         aufrufe << QStringLiteral("Timer1 Intervall %1").arg(ms);
     }
-    int Timer1Intervall() const override { return timer1Intervall; }
+    int AbfrageIntervall() const override { return timer1Intervall; }
 
-    // SendeTimer
-    void SendeTimerSchalten(bool ein) override
+    // The send clock, SendeTimer
+    void SendetaktSchalten(bool ein) override
     {
         sendeTimerEin = ein;
         aufrufe << (ein ? QStringLiteral("SendeTimer ein") : QStringLiteral("SendeTimer aus"));
     }
-    void SendeTimerIntervallSetzen(int ms) override
+    void SendetaktIntervallSetzen(int ms) override
     {
         sendeTimerIntervall = ms;
         aufrufe << QStringLiteral("SendeTimer Intervall %1").arg(ms);
     }
 
-    void ZeileSetzen(const QString& text) override
+    void WarteBeendet() override
+    {
+        ++warteBeendet;
+        aufrufe << QStringLiteral("Warte beendet");
+    }
+    void StatuszeileMelden(const QString& text) override
     {
         zeile = text;
         aufrufe << QStringLiteral("zeile ") + text;
     }
-    void RedAlertFeldZeigen(const QString& text) override
-    {
-        redAlertSichtbar = true;
-        redAlertText = text;
-        aufrufe << QStringLiteral("RedAlertFeld zeigen ") + text;
-    }
-    void RedAlertFeldVerbergen() override
-    {
-        redAlertSichtbar = false;
-        ++redAlertVerborgen;
-        aufrufe << QStringLiteral("RedAlertFeld verbergen");
-    }
-
-    void FormAufbauen() override
+    void AnzeigeNeuAufbauen() override
     {
         ++formAufbauen;
         aufrufe << QStringLiteral("FormAufbauen");
     }
 
-    void MenuepunktSichtbar(Menuepunkt m, bool an) override
+    void TeachInAngeboten(bool an) override
     {
-        menueSichtbar[m] = an;
-        aufrufe << QStringLiteral("Menuepunkt %1 sichtbar %2").arg(int(m)).arg(an);
+        teachAngeboten = an;
+        aufrufe << QStringLiteral("Teach-in angeboten %1").arg(an);
     }
-    void MenuepunktMarkiert(Menuepunkt m, bool an) override
+    void TeachPotiAngeboten(bool an) override
     {
-        menueMarkiert[m] = an;
-        aufrufe << QStringLiteral("Menuepunkt %1 markiert %2").arg(int(m)).arg(an);
+        teachPotiAngeboten = an;
+        aufrufe << QStringLiteral("Teach-Poti angeboten %1").arg(an);
     }
-    void MenuepunktText(Menuepunkt m, const QString& t) override
+    void TeachPunktText(TeachPunkt p, const QString& t) override
     {
-        menueText[m] = t;
-        aufrufe << QStringLiteral("Menuepunkt %1 Text ").arg(int(m)) + t;
+        teachText[p] = t;
+        aufrufe << QStringLiteral("Teach-Punkt %1 Text ").arg(int(p)) + t;
     }
-    void AnzeigeelementSichtbar(Anzeigeelement e, bool an) override
+    void TeachPunktGewaehlt(std::optional<TeachPunkt> p) override
     {
-        elementSichtbar[e] = an;
-        aufrufe << QStringLiteral("Anzeigeelement %1 sichtbar %2").arg(int(e)).arg(an);
+        teachGewaehlt = p;
+        aufrufe << QStringLiteral("Teach-Punkt gewaehlt %1").arg(p ? int(*p) : -1);
     }
-    void AnzeigeelementText(Anzeigeelement e, const QString& t) override
+    void FuellstandAngeboten(bool an) override
     {
-        elementText[e] = t;
-        aufrufe << QStringLiteral("Anzeigeelement %1 Text ").arg(int(e)) + t;
+        fuellstandAngeboten = an;
+        aufrufe << QStringLiteral("Fuellstand angeboten %1").arg(an);
     }
-    void TeachGroupeSetzen(int index) override
+    void FuellstandModusGeaendert(bool ein) override
     {
-        teachGroupe = index;
-        aufrufe << QStringLiteral("TeachGroupe %1").arg(index);
+        fuellstandEin = ein;
+        aufrufe << QStringLiteral("Fuellstand %1").arg(ein);
+    }
+    void TeachFreigabeGeaendert(int nr) override
+    {
+        teachFreigabe = nr;
+        aufrufe << QStringLiteral("Teach-Freigabe %1").arg(nr);
+    }
+    void SchaltzustandGeaendert(bool gesperrt_, bool geschaltet_) override
+    {
+        gesperrt = gesperrt_;
+        geschaltet = geschaltet_;
+        aufrufe << QStringLiteral("Schaltzustand %1 %2").arg(gesperrt_).arg(geschaltet_);
     }
 
     // The file dialogs answer with the next scripted path (empty: cancelled); the
     // information dialog with the next scripted answer, OK when none is left.
-    QString OpenDialog1Ausfuehren(const QString& filter) override
+    QString DatensatzZumOeffnenWaehlen(const QString& filter) override
     {
         oeffnenFilter << filter;
         aufrufe << QStringLiteral("OpenDialog1 ") + filter;
         return oeffnenAntworten.isEmpty() ? QString() : oeffnenAntworten.takeFirst();
     }
-    QString SaveDialog1Ausfuehren(const QString& filter) override
+    QString DatensatzZumSpeichernWaehlen(const QString& filter) override
     {
         speichernFilter << filter;
         aufrufe << QStringLiteral("SaveDialog1 ") + filter;
         return speichernAntworten.isEmpty() ? QString() : speichernAntworten.takeFirst();
     }
-    bool DatensatzInfoDialog(bool nurAnzeigen) override
+    bool DatensatzInfoBearbeiten(bool nurAnzeigen) override
     {
         infoDialoge.push_back(nurAnzeigen);
         aufrufe << (nurAnzeigen ? QStringLiteral("Info anzeigen") : QStringLiteral("Info eingeben"));
@@ -147,16 +152,18 @@ public:
     bool sendeTimerEin = false;
     int sendeTimerIntervall = 10; // the form's design value
     QString zeile;
-    bool redAlertSichtbar = false;
-    QString redAlertText;
-    int redAlertVerborgen = 0;
+    int warteBeendet = 0;
     int formAufbauen = 0;
-    std::map<Menuepunkt, bool> menueSichtbar;
-    std::map<Menuepunkt, bool> menueMarkiert;
-    std::map<Menuepunkt, QString> menueText;
-    std::map<Anzeigeelement, bool> elementSichtbar;
-    std::map<Anzeigeelement, QString> elementText;
-    int teachGroupe = -1;
+    // Unset until the link reports it.
+    std::optional<bool> teachAngeboten;
+    std::optional<bool> teachPotiAngeboten;
+    std::map<TeachPunkt, QString> teachText;
+    std::optional<TeachPunkt> teachGewaehlt;
+    std::optional<bool> fuellstandAngeboten;
+    std::optional<bool> fuellstandEin;
+    int teachFreigabe = -1;
+    std::optional<bool> gesperrt;
+    std::optional<bool> geschaltet;
     QStringList aufrufe; // every call in order
 };
 

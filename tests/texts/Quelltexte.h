@@ -48,8 +48,8 @@ namespace detail {
 inline const QSet<QString>& Anzeigeaufrufe()
 {
     static const QSet<QString> a = {
-        "Meldung",       "RedAlertAn",     "RedAlertFeldZeigen", "ZeileSetzen",  "MenuepunktText",
-        "AnzeigeelementText", "HinweisSetzen", "setText",     "setTitle",           "setWindowTitle",
+        "Meldung",       "RedAlertAn",     "RedAlertFeldZeigen", "StatuszeileMelden", "TeachPunktText",
+        "HysteresefeldZeigen", "HinweisSetzen", "setText",     "setTitle",           "setWindowTitle",
         "setToolTip",    "setStatusTip",   "setWhatsThis",       "setTabText",   "setItemText",
         "setItems",      "setPlaceholderText", "setPlainText",   "appendPlainText", "setHtml",
         "setLabelText",  "setButtonHint",  "setHorizontalHeaderLabels", "setVerticalHeaderLabels",
