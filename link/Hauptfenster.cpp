@@ -57,6 +57,11 @@ void StatuszeileMelden(const QString& text)
     AnFenster([&](Hauptfenster& h) { h.StatuszeileMelden(text); });
 }
 
+void SynchronisierungLaeuft()
+{
+    AnFenster([](Hauptfenster& h) { h.SynchronisierungLaeuft(); });
+}
+
 void AnzeigeNeuAufbauen()
 {
     AnFenster([](Hauptfenster& h) { h.AnzeigeNeuAufbauen(); });

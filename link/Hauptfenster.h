@@ -1,6 +1,7 @@
 // What the sensor link needs from the main window, in the link's own words: the events it
 // reports (the display must be rebuilt, the level mode and the teach-in the sensor offers,
-// the teach release, the switching state, a wait that ended, the connection's status) and
+// the teach release, the switching state, a wait that ended, the connection's status, a
+// resynchronisation under way) and
 // the requests it makes (the polling on and off and its interval, the send clock of the
 // programming sequence, a data-set file to open or to save, the data-set information).
 // The main form implements it and chooses how it shows each event; tests replace it by a
@@ -33,6 +34,8 @@ public:
     virtual void WarteBeendet() {}
     // The connection's status line says this text.
     virtual void StatuszeileMelden(const QString&) {}
+    // The link resynchronises sensor and interface (on the way back from the PLC bridge).
+    virtual void SynchronisierungLaeuft() {}
     // The register image has changed as a whole: the display must be rebuilt.
     virtual void AnzeigeNeuAufbauen() = 0;
 
@@ -78,6 +81,7 @@ void SendeTimerSchalten(bool ein);
 void SendeTimerIntervallSetzen(int ms);
 void WarteBeendet();
 void StatuszeileMelden(const QString& text);
+void SynchronisierungLaeuft();
 void AnzeigeNeuAufbauen();
 void TeachInAngeboten(bool angeboten);
 void TeachPotiAngeboten(bool angeboten);

@@ -228,6 +228,11 @@ void TKVXFORM::StatuszeileMelden(const QString& text)
     zeile->setText(text);
 }
 
+void TKVXFORM::SynchronisierungLaeuft()
+{
+    RedAlertFeldZeigen(StatusText(StatusSynchron));
+}
+
 void TKVXFORM::RedAlertFeldZeigen(const QString& text)
 {
     RedAlertFeld->setText(text);

@@ -69,9 +69,6 @@ struct Ziehzustand {
 };
 extern Ziehzustand Ziehen;
 
-// How often a read-all after a connection is tried before the connection is given up.
-constexpr int LeseAlleVersuche = 3;
-
 class TKVXFORM;
 
 // One control of the main display that the form builds after the start panel is on the
@@ -583,6 +580,8 @@ public:
     // The end of a wait hides the red label, the status is the start panel's line zeile.
     void WarteBeendet() override;
     void StatuszeileMelden(const QString& text) override;
+    // The red label with "Sensor und Interface synchronisieren".
+    void SynchronisierungLaeuft() override;
     // FormAufbauen(false).
     void AnzeigeNeuAufbauen() override;
     // The teach-in menu Mteach and its items MTeachAnf, MTeachEnd, MTeachPoti.
@@ -650,11 +649,6 @@ private:
     void PortVerbinden(int port);
     // A preselect button: the port opened without a sensor, then the register editor.
     void VorwahlVerbinden(int port);
-    // The read-all of the connected sensor's family, tried up to LeseAlleVersuche times,
-    // each try after a wait of WarteVorher ms.
-    bool AlleRegisterLesen(int WarteVorher = 0);
-    bool FamilieEinmalLesen();
-    void ResetDateiSchreiben();
     // The notice of a status 1 to 5: a failed type read on a port button, a given-up
     // read-all, a type read that ends the automatic search with status 3 to 5.
     void StatusMelden(int status);

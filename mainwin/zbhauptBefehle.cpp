@@ -45,11 +45,6 @@ constexpr int MindestHoehe = 480;
 // The strip the window shrinks to while the sensor is bridged to a PLC.
 constexpr int BrueckenHoehe = 80;
 
-// A series-4 interface takes 0x9F 255 255 as "bridge to the PLC" and 0x9F 0 0 as "back to
-// the PC, resynchronise".
-constexpr std::uint8_t BrueckeEin = 255;
-constexpr std::uint8_t BrueckeAus = 0;
-
 // The form's resizes reach FormResize after the resize itself is done.
 class GroessenWaechter : public QObject {
 public:
@@ -204,10 +199,7 @@ void TKVXFORM::InterfaceUeberbruecken()
         b->hide();
     sbInter->setGeometry(10, sbInter->y(), 100, sbInter->height());
 
-    if (TypDaten.SensorSerie == 4) {
-        Warte(1000);
-        BefehlSenden(BefehlInterface, BrueckeEin, BrueckeEin);
-    }
+    InterfaceUeberbrueckenSenden();
 
     sperre.Freigeben();
     // The wait has hidden it.
@@ -221,22 +213,15 @@ void TKVXFORM::InterfaceVerbinden()
     Transfersperre sperre;
 
     if (TypDaten.SensorSerie == 4) {
-        const SensorTypDaten typVorher = TypDaten;
-        const QString synchron = StatusText(StatusSynchron);
-        RedAlertFeldZeigen(synchron);
-        BefehlSenden(BefehlInterface, BrueckeAus, BrueckeAus);
-        Warte(2000);
-        const std::int16_t typ = LeseDUXOSensorTyp();
-        RedAlertFeldZeigen(synchron);
-        // The sensor that does not answer stays bridged: the strip and its button remain
-        // for another try, and nothing is built from registers that were not read.
-        const bool gelesen = typ == StatusOK && AlleRegisterLesen(2000);
+        // The red label names the resynchronisation while it runs.
+        const Verbindungsergebnis e = InterfaceZurueckholen();
         // A failed type read leaves its busy notice up.
         RedAlertAus();
-        if (!gelesen) {
-            StatusMelden(typ != StatusOK ? typ : LeseAlleStatus());
-            // The next try must find the series and outputs of the sensor it is bridged to.
-            TypDaten = typVorher;
+        if (!e.Verbunden()) {
+            // The sensor that does not answer stays bridged: the strip and its button
+            // remain for another try, and nothing is built from registers that were not
+            // read.
+            StatusMelden(e.Status);
             sperre.Freigeben();
             RedAlertFeldZeigen(tr("Interface nicht aktiv."));
             return;

@@ -11,6 +11,7 @@
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
+#include "kvxVerbindung.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -94,14 +95,6 @@ inline QString StatusText(int status)
     if (status < 1 || status > 5)
         return {};
     return QCoreApplication::translate("Verbindungsstatus", StatusTexte[status - 1]);
-}
-
-// The status of the read that ended the last read-all, for the notice of a given-up
-// read-all.
-inline int LeseAlleStatus()
-{
-    const int s = TA.Fehlerstatus;
-    return s >= 1 && s <= 5 ? s : StatusTimeout;
 }
 
 // The polling cycle's error boxes, "Tn:" before the status text of the edition, and their

@@ -23,6 +23,7 @@
 #include "kvxwrite.h"
 #include "kvxRS232.h"
 #include "kvxTexte.h"
+#include "kvxVerbindung.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -319,49 +320,6 @@ void TKVXFORM::SucheMelden(int status)
         Meldung(tr("Kein Interface gefunden."), 2, 4);
 }
 
-bool TKVXFORM::FamilieEinmalLesen()
-{
-    switch (TypDaten.SensorFamilie) {
-    case Familie::S:
-        Ergebnis = LeseAlleRegister8();
-        break;
-    case Familie::A:
-        Ergebnis = LeseAlleRegister16a();
-        break;
-    case Familie::N:
-        Ergebnis = LeseAlleRegister16n();
-        break;
-    case Familie::Keine:
-        // No read-all to end the transfer that the type read handed on.
-        WeitergegebeneSperreAufheben();
-        Ergebnis = 0;
-        break;
-    }
-    return Ergebnis != 0;
-}
-
-bool TKVXFORM::AlleRegisterLesen(int WarteVorher)
-{
-    // A sensor that stops answering after its type was read must not hold the program in
-    // an endless read: after a few tries the connection is given up. Each failed try has
-    // shown its step and status already.
-    for (int versuch = 0; versuch < LeseAlleVersuche; ++versuch) {
-        if (WarteVorher > 0)
-            Warte(WarteVorher);
-        if (FamilieEinmalLesen())
-            return true;
-    }
-    return false;
-}
-
-void TKVXFORM::ResetDateiSchreiben()
-{
-    if (TypDaten.SensorFamilie == Familie::N)
-        ResetDatenSchreibenNeu();
-    else
-        ResetDatenSchreibenAlt();
-}
-
 void TKVXFORM::KCom1Click() { PortVerbinden(1); }
 void TKVXFORM::KCom2Click() { PortVerbinden(2); }
 void TKVXFORM::MCOM3Click() { PortVerbinden(3); }
@@ -377,29 +335,21 @@ void TKVXFORM::PortVerbinden(int port)
 
     platform::setHourglassCursor();
     zeile->setText(tr(SuchTexte[port - 1]));
-    if (ComOeffnen(static_cast<std::int16_t>(port)) < 0) {
-        ComSchliessen();
-        platform::setDefaultCursor();
-        platform::endProgramNow(0);
-        return;
-    }
-    FehlerNr = static_cast<std::uint16_t>(LeseDUXOSensorTyp());
-    if (FehlerNr == 0) {
-        if (!AlleRegisterLesen()) {
-            platform::setDefaultCursor();
-            StatusMelden(LeseAlleStatus());
-            ComSchliessen();
-            platform::endProgramNow(0);
-            return;
-        }
-        ResetDateiSchreiben();
+    const Verbindungsergebnis e = SensorVerbinden(port);
+    if (e.Verbunden()) {
+        FehlerNr = 0;
         HauptbildStarten();
         platform::setDefaultCursor();
         return;
     }
     platform::setDefaultCursor();
-    StatusMelden(FehlerNr);
-    ComSchliessen();
+    // The port that did not open is closed and has shown its message.
+    if (e.Schritt != Verbindungsschritt::PortOeffnen) {
+        if (e.Schritt == Verbindungsschritt::TypLesen)
+            FehlerNr = static_cast<std::uint16_t>(e.Status);
+        StatusMelden(e.Status);
+        ComSchliessen();
+    }
     platform::endProgramNow(0);
 }
 
@@ -416,24 +366,22 @@ void TKVXFORM::kAutoClick()
     zeile->setText(tr(SuchTexte[0]));
 
     std::uint16_t gefunden = 0;
-    if (ComOeffnen(1) < 0) {
-        ComSchliessen();
-    } else if (LeseDUXOSensorTyp() == 0) {
+    Verbindungsergebnis e = SensorSuchen(1);
+    if (e.Verbunden())
         gefunden = 1;
-    } else {
+    else if (e.Schritt == Verbindungsschritt::TypLesen)
         ComSchliessen();
-    }
 
     if (gefunden == 0) {
         zeile->setText(tr(SuchTexte[1]));
-        if (ComOeffnen(2) < 0) {
-            ComSchliessen();
+        e = SensorSuchen(2);
+        if (e.Schritt == Verbindungsschritt::PortOeffnen) {
             platform::setDefaultCursor();
             platform::endProgramNow(0);
             return;
         }
-        FehlerNr = static_cast<std::uint16_t>(LeseDUXOSensorTyp());
-        if (FehlerNr != 0) {
+        if (e.Schritt == Verbindungsschritt::TypLesen) {
+            FehlerNr = static_cast<std::uint16_t>(e.Status);
             platform::setDefaultCursor();
             // The program ends here: every status says why.
             if (FehlerNr == StatusPruefsumme || FehlerNr == StatusTimeout)
@@ -449,17 +397,17 @@ void TKVXFORM::kAutoClick()
         gefunden = 2;
     }
 
-    if (!AlleRegisterLesen()) {
+    e = SensorUebernehmen();
+    if (!e.Verbunden()) {
         platform::setDefaultCursor();
         // The type was read: the notice names the read that failed, not the type.
-        StatusMelden(LeseAlleStatus());
+        StatusMelden(e.Status);
         ComSchliessen();
         Einstellung.AutostartPort = 0;
         IniSchreiben();
         platform::endProgramNow(0);
         return;
     }
-    ResetDateiSchreiben();
 
     Einstellung.AutostartPort = gefunden;
     if (Zustand.SpezialModus)
@@ -478,22 +426,18 @@ bool TKVXFORM::AutostartDurchfuehren()
 
     Ergebnis = 0;
     platform::setHourglassCursor();
-    if (Einstellung.AutostartPort == 1 || Einstellung.AutostartPort == 2) {
-        if (ComOeffnen(static_cast<std::int16_t>(Einstellung.AutostartPort)) < 0) {
-            ComSchliessen();
-            platform::setDefaultCursor();
-            Ergebnis = 0;
-        } else {
-            Ergebnis = 1;
-        }
-    }
+    // Another stored port opens nothing.
+    Verbindungsergebnis e{Verbindungsschritt::PortOeffnen, 0};
+    if (Einstellung.AutostartPort == 1 || Einstellung.AutostartPort == 2)
+        e = SensorSuchen(Einstellung.AutostartPort);
+    Ergebnis = e.Schritt == Verbindungsschritt::PortOeffnen ? 0 : 1;
     if (Ergebnis == 0) {
         platform::setDefaultCursor();
         return false;
     }
 
-    FehlerNr = static_cast<std::uint16_t>(LeseDUXOSensorTyp());
-    if (FehlerNr != 0) {
+    if (e.Schritt == Verbindungsschritt::TypLesen) {
+        FehlerNr = static_cast<std::uint16_t>(e.Status);
         platform::setDefaultCursor();
         SucheMelden(FehlerNr);
         ComSchliessen();
@@ -502,13 +446,14 @@ bool TKVXFORM::AutostartDurchfuehren()
         WeitergegebeneSperreAufheben();
         return false;
     }
-    if (!AlleRegisterLesen()) {
+    FehlerNr = 0;
+    e = SensorUebernehmen();
+    if (!e.Verbunden()) {
         platform::setDefaultCursor();
-        StatusMelden(LeseAlleStatus());
+        StatusMelden(e.Status);
         ComSchliessen();
         return false;
     }
-    ResetDateiSchreiben();
     HauptbildStarten();
     platform::setDefaultCursor();
     return true;

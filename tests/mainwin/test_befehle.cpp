@@ -12,6 +12,7 @@
 #include "Zbanz.h"
 #include "Zbdebug.h"
 #include "Zbfinfo.h"
+#include "kvxVerbindung.h"
 #include "ZbalertFenster.h"
 #include "ZbdebugFenster.h"
 

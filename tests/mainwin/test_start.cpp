@@ -5,6 +5,8 @@
 // write. Sensors are simulated on pseudo-terminals behind the real serial layer.
 #include "HauptformFixture.h"
 
+#include "kvxVerbindung.h"
+
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLineEdit>

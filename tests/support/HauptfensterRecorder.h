@@ -1,6 +1,6 @@
 // A stand-in for the main window in tests of the sensor link: it keeps what the link
 // reported and asked (the polling Timer1, the send clock, the end of waits, the status
-// line, rebuilds, the teach-in, level mode, teach release and switching state), answers
+// line, a resynchronisation, rebuilds, the teach-in, level mode, teach release and switching state), answers
 // the data-set file choices and the information from a script, and logs every call in
 // order. Install it with
 // HauptfensterSetzen; the destructor takes it out again.
@@ -66,6 +66,7 @@ public:
         zeile = text;
         aufrufe << QStringLiteral("zeile ") + text;
     }
+    void SynchronisierungLaeuft() override { aufrufe << QStringLiteral("Synchronisierung"); }
     void AnzeigeNeuAufbauen() override
     {
         ++formAufbauen;
