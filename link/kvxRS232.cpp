@@ -25,13 +25,15 @@ namespace {
 
 bool g_exitCleanupAdded = false;
 
-// GetCommError: refreshes the port status record.
-void PortStatusAbfragen()
+// GetCommError: refreshes the port status record. Negative when the line is gone (the
+// record then says nothing is waiting).
+int PortStatusAbfragen()
 {
     platform::CommStatus status;
-    platform::getCommError(Com.ComId, &status);
+    const int Ergebnis = platform::getCommError(Com.ComId, &status);
     Com.EmpfangWartend = status.inQueue;
     Com.SendenWartend = status.outQueue;
+    return Ergebnis;
 }
 
 } // namespace
@@ -91,6 +93,7 @@ std::int16_t ComLeeren()
 
 void BefehlSenden(std::uint8_t Befehl, std::uint8_t Daten1, std::uint8_t Daten2)
 {
+    Com.Geschrieben = 0;
     // The exit question is open: a frame about to go out ends the program instead.
     if (Zustand.ProgrammEnde) {
         ComSchliessen();
@@ -107,8 +110,8 @@ void BefehlSenden(std::uint8_t Befehl, std::uint8_t Daten1, std::uint8_t Daten2)
     PortStatusAbfragen();
     const int Geschrieben =
         platform::writeComm(Com.ComId, reinterpret_cast<const char*>(Rahmen.data()), 4);
-    TelegrammProtokollieren(Befehl, Daten1, Daten2,
-                            static_cast<std::uint16_t>(std::max(Geschrieben, 0)),
+    Com.Geschrieben = std::max(Geschrieben, 0);
+    TelegrammProtokollieren(Befehl, Daten1, Daten2, static_cast<std::uint16_t>(Com.Geschrieben),
                             QStringLiteral("S"));
 }
 
@@ -124,22 +127,31 @@ void WertVonDUXOHolen(std::uint8_t& Befehl, std::uint8_t& Daten1, std::uint8_t& 
 
     ComLeeren();
     BefehlSenden(Gesendet, 0, 0);
-    Warte(10);
 
-    // The count starts from the status taken just before the frame went out.
+    // A request that did not go out whole gets no answer: it is not waited for.
+    bool KeineAntwort = Com.Geschrieben < 4;
     int Polls = 0;
     int Anzahl = Com.EmpfangWartend;
-    while (Polls < Com.TimeoutZaehler && Anzahl < 4) {
-        Warte(1);
-        ++Polls;
-        PortStatusAbfragen();
+    if (!KeineAntwort) {
+        Warte(10);
+        // The count starts from the status taken just before the frame went out.
         Anzahl = Com.EmpfangWartend;
+        while (Polls < Com.TimeoutZaehler && Anzahl < 4) {
+            Warte(1);
+            ++Polls;
+            // A line that is gone brings nothing more.
+            if (PortStatusAbfragen() < 0) {
+                KeineAntwort = true;
+                break;
+            }
+            Anzahl = Com.EmpfangWartend;
+        }
     }
 
     std::uint8_t r[4] = {0, 0, 0, 0};
     int Gelesen = 0;
     // An answer completed only during the last poll still counts as a time-out.
-    if (Polls < Com.TimeoutZaehler) {
+    if (!KeineAntwort && Polls < Com.TimeoutZaehler) {
         Gelesen = platform::readComm(Com.ComId, reinterpret_cast<char*>(r), 4);
         PortStatusAbfragen();
     }

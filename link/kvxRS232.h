@@ -54,6 +54,7 @@ struct ComZustand {
     int EmpfangWartend = 0; // bytes in the receive queue as last queried
     int SendenWartend = 0;  // bytes in the transmit queue as last queried
     int TimeoutZaehler = 2000;
+    int Geschrieben = 0; // bytes of the last frame the port took (4: all of it)
     Telegramm LetzterSendeRahmen{};
     Telegramm LetzterEmpfangsRahmen{};
     std::uint8_t ComOffen = 0;
@@ -72,7 +73,9 @@ std::int16_t ComLeeren();
 // the program instead.
 void BefehlSenden(std::uint8_t Befehl, std::uint8_t Daten1, std::uint8_t Daten2);
 // One request/answer transaction: Status 0 to 5; unless it is 2 the other three cells
-// hold the answer. Never retries. Leaves every cell alone in demo mode.
+// hold the answer. Never retries. Leaves every cell alone in demo mode. A request the port
+// did not take whole, or a line that is gone while the answer is awaited, can bring no
+// answer: status 2 at once, without waiting out the poll budget.
 void WertVonDUXOHolen(std::uint8_t& Befehl, std::uint8_t& Daten1, std::uint8_t& Daten2,
                       std::uint8_t& Status);
 // Closes the open port (the callers' close on ComId); ComId is -1 afterwards.

@@ -471,6 +471,45 @@ TEST_F(Rs232Test, LineGoneLeavesTheProcessIdle)
     EXPECT_EQ(Com.ComId, -1);
 }
 
+// A request that the port does not take (the line is gone before it: here the far end of
+// the pseudo-terminal closed) can bring no answer. The transaction gives status 2 at once,
+// without a wait, where it would wait out its whole poll budget; the "S" line's status
+// field shows the bytes written.
+TEST_F(Rs232Test, AFailedWriteIsATimeOutAtOnce)
+{
+    ASSERT_EQ(ComOeffnen(1), 0);
+    sim.stop();
+    fenster.warteBeendet = 0;
+    std::uint8_t b = 0x41, d1 = 0xAA, d2 = 0x55, st = 0xEE;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, StatusTimeout);
+    EXPECT_EQ(Com.Geschrieben, 0);
+    EXPECT_EQ(fenster.warteBeendet, 0) << "waited for an answer that cannot come";
+    EXPECT_EQ(b, 0x41);
+    EXPECT_EQ(d1, 0xAA);
+    EXPECT_EQ(d2, 0x55);
+    EXPECT_EQ(Com.LetzterEmpfangsRahmen, (Telegramm{0x41, 0, 0, 0}));
+}
+
+// The line disappears after the request went out, while the answer is awaited: the port
+// status says the line is gone, and the transaction gives status 2 at the next poll
+// instead of polling a dead line to the end of its budget.
+TEST_F(Rs232Test, ALineGoneWhileTheAnswerIsAwaitedIsATimeOutAtOnce)
+{
+    ASSERT_EQ(ComOeffnen(1), 0);
+    sim.addFault({-1, Fault::Silence});
+    QTimer::singleShot(0, [this] { sim.stop(); });
+    fenster.warteBeendet = 0;
+    std::uint8_t b = 0x41, d1 = 0xAA, d2 = 0x55, st = 0xEE;
+    WertVonDUXOHolen(b, d1, d2, st);
+    EXPECT_EQ(st, StatusTimeout);
+    EXPECT_EQ(Com.Geschrieben, 4) << "the request went out whole";
+    // The pause after the request, then polls until the line's end was seen.
+    EXPECT_LT(fenster.warteBeendet, 20) << "polled a dead line";
+    EXPECT_EQ(b, 0x41);
+    EXPECT_EQ(Com.LetzterEmpfangsRahmen, (Telegramm{0x41, 0, 0, 0}));
+}
+
 // Status 1 from an answer that also has a wrong echo is no synchronisation report.
 TEST_F(Rs232Test, NoStatusFiveDialogForAWrongCheckByte)
 {
