@@ -212,6 +212,9 @@ TEST_F(Bruecke, TheReturnResynchronisesAndReadsAll)
 {
     Verbunden(144);
     ASSERT_TRUE(InterfaceUeberbrueckenSenden());
+    // The bridge command goes unanswered: the simulator has it once the line delivered it,
+    // and only then do the records start anew.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sim.plcBridge(); }, 2000));
     sim.clearRecords();
     fenster.aufrufe.clear();
 
@@ -246,6 +249,7 @@ TEST_F(Bruecke, AGivenUpReturnKeepsTheBridgedSensorsType)
         SCOPED_TRACE(f.name);
         Verbunden(144);
         ASSERT_TRUE(InterfaceUeberbrueckenSenden());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return sim.plcBridge(); }, 2000));
         sim.clearRecords();
         const SensorTypDaten vorher = TypDaten;
         sim.addFault(f.fehler);
