@@ -2,9 +2,9 @@
 // written by the main window's polling cycle while GrosseAnzeigeAktiv is set.
 #include "Zbanz.h"
 
+#include "GraphicControls.h"
 #include "Programmzustand.h"
 #include "Zbinput.h"
-#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>

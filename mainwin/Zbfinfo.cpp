@@ -2,11 +2,11 @@
 // filled at every opening, released by its OK button.
 #include "Zbfinfo.h"
 
+#include "GraphicControls.h"
 #include "kvxDatei.h"
 #include "kvxLesen.h"
 #include "Zbinput.h"
 #include "zbhaupt.h"
-#include "GraphicControls.h"
 
 #include <QColor>
 #include <QFont>

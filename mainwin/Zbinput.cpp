@@ -2,8 +2,8 @@
 // every value setter, that shows a prompt and lets the user edit one text.
 #include "Zbinput.h"
 
-#include "LineBreaks.h"
 #include "GraphicControls.h"
+#include "LineBreaks.h"
 
 #include <QFont>
 #include <QFrame>

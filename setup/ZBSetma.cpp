@@ -9,10 +9,10 @@
 #include "Cursor.h"
 #include "DateTimeText.h"
 #include "DosPath.h"
+#include "GraphicControls.h"
 #include "LzExpand.h"
 #include "MessageBox.h"
 #include "ProgramExit.h"
-#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QDir>

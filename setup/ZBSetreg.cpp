@@ -4,9 +4,9 @@
 #include "ZBSetma.h"
 
 #include "DateTimeText.h"
+#include "GraphicControls.h"
 #include "Numeric.h"
 #include "PrinterCanvas.h"
-#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QScreen>

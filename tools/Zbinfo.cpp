@@ -2,6 +2,7 @@
 #include "Zbinfo.h"
 
 #include "DateTimeText.h"
+#include "GraphicControls.h"
 #include "Hauptfenster.h"
 #include "Listendruck.h"
 #include "PrinterCanvas.h"
@@ -11,7 +12,6 @@
 #include "kvxDatensatz.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
-#include "GraphicControls.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,6 +1,7 @@
 // Multiplex addressing: address and group size typed, checked and programmed into PR.
 #include "Zbmux.h"
 
+#include "GraphicControls.h"
 #include "Programmzustand.h"
 #include "TypedNumber.h"
 #include "Werkzeugfenster.h"
@@ -8,7 +9,6 @@
 #include "kvxAnzeige.h"
 #include "kvxLesen.h"
 #include "kvxwrite.h"
-#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,6 +3,7 @@
 
 #include "DateTimeText.h"
 #include "EventPump.h"
+#include "GraphicControls.h"
 #include "Hauptfenster.h"
 #include "Listendruck.h"
 #include "Numeric.h"
@@ -14,7 +15,6 @@
 #include "kvxDatei.h"
 #include "kvxLesen.h"
 #include "kvxRS232.h"
-#include "GraphicControls.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,9 +5,9 @@
 #include "DateTimeText.h"
 #include "DosPath.h"
 #include "FileDialog.h"
+#include "GraphicControls.h"
 #include "Werkzeugfenster.h"
 #include "Zbalert.h"
-#include "GraphicControls.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -2,6 +2,7 @@
 // the sensor's own settings. A service window: every text stays German.
 #include "zbpotab.h"
 
+#include "GraphicControls.h"
 #include "MessageBox.h"
 #include "Programmzustand.h"
 #include "Timer.h"
@@ -11,7 +12,6 @@
 #include "kvxLesen.h"
 #include "kvxRS232.h"
 #include "kvxwrite.h"
-#include "GraphicControls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
